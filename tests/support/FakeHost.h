@@ -5,7 +5,7 @@
 // Log lines:
 //   refresh | wait 0.09 | events | timer Game on | cue Click.wav async |
 //   music file Midi1.mid | music Stop | message <title>: <text> | input <title>: <prompt> |
-//   form TopTen | minimise | reseed | picture GS1-1.bmp
+//   form TopTen | minimise | reseed | picture GS1-1.bmp | settings 1,1,0
 
 #include <deque>
 #include <functional>
@@ -54,6 +54,7 @@ class FakeHost : public Host {
   void MusicCommand(std::string_view command) override;
   long MusicPosition() override { return musicPosition; }
   long MusicLength() override { return musicLength; }
+  void WriteSettings(int soundsOn, int musicOn) override;
   Answer MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) override;
   std::string InputBox(std::string_view prompt, std::string_view title, std::string_view initial) override;
   void ShowForm(Form form) override;
