@@ -103,6 +103,16 @@ class Engine : public GameState, public Model {
   void SetUpLevel();
   void ThemeCompletion();
 
+  // ---- Sound and music options ----
+  // The flags read from the settings file, with their check marks.
+  void ApplySettings(int soundsOn, int musicOn);
+  // No audio output: both menu items cleared and disabled, the radio greyed.
+  void NoSoundDevice();
+  void ToggleSounds();
+  void ToggleMusic();
+  // The radio button.
+  void NextTune();
+
   // ---- Main window ----
   void WindowFirstShown();
   void WindowMinimised();

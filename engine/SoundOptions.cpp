@@ -1,0 +1,53 @@
+// The Options menu's two toggles, the settings they come from, and the radio button.
+
+#include "engine/Engine.h"
+#include "engine/MediaFiles.h"
+
+namespace tavro {
+
+void Engine::ApplySettings(int soundsOn, int musicOn) {
+  SoundsOn = static_cast<std::int16_t>(soundsOn);
+  MusicOn = static_cast<std::int16_t>(musicOn);
+  MenuAt(MenuItem::Sounds).checked = SoundsOn != 0;
+  MenuAt(MenuItem::Music).checked = MusicOn != 0;
+}
+
+void Engine::NoSoundDevice() {
+  for (MenuItem item : {MenuItem::Sounds, MenuItem::Music}) {
+    MenuAt(item).checked = false;
+    MenuAt(item).enabled = false;
+  }
+  RadioGreyed = true;
+}
+
+void Engine::ToggleSounds() {
+  SoundsOn = SoundsOn == 1 ? 0 : 1;
+  MenuAt(MenuItem::Sounds).checked = SoundsOn != 0;
+  host_.WriteSettings(SoundsOn, MusicOn);
+}
+
+void Engine::ToggleMusic() {
+  if (MusicOn == 1) {
+    MusicOn = 0;
+    MenuAt(MenuItem::Music).checked = false;
+    host_.WriteSettings(SoundsOn, MusicOn);
+    host_.MusicCommand("Stop");
+    host_.MusicCommand("CLOSE");
+  } else {
+    MusicOn = 1;
+    MenuAt(MenuItem::Music).checked = true;
+    host_.WriteSettings(SoundsOn, MusicOn);
+    host_.MusicFileName(MusicFile);
+    for (auto command : {"Stop", "CLOSE", "Open", "Play"}) host_.MusicCommand(command);
+  }
+}
+
+void Engine::NextTune() {
+  if (MusicOn != 1) return;
+  if (SoundsOn != 0) host_.PlayCue(cue::kRadio, CueMode::Async);
+  AdvanceRadioTune();
+  host_.MusicFileName(MusicFile);
+  for (auto command : {"STOP", "CLOSE", "OPEN", "PLAY"}) host_.MusicCommand(command);
+}
+
+}  // namespace tavro
