@@ -1,0 +1,168 @@
+// The keys, the GO button and the pause: what the player does to the falling pair.
+
+#include "engine/Engine.h"
+
+namespace tavro {
+
+namespace {
+
+bool IsLetterKey(int code) { return (code >= vk::kA && code <= vk::kZ) || code == vk::kMinus; }
+
+}  // namespace
+
+bool Engine::KeyDown(int code) {
+  if (!KeyPreview || code == vk::kF1) return false;
+  if (code == vk::kEnter && GoButtonVisible) {
+    GoButtonPressed = true;
+    host_.Refresh();
+    PressGo();
+    return true;
+  }
+  if (GameInProgress == 0 || GoButtonVisible) return false;
+  if ((WildTyping > 0 || PairHolds(kWild)) && TypeLetter(code)) return true;
+
+  switch (code) {
+    case vk::kSpace:
+      Drop();
+      return true;
+    case vk::kDown:
+    case vk::kNumpad2:
+      StepDown();
+      return true;
+    case vk::kRight:
+    case vk::kNumpad6:
+      MoveRight();
+      return true;
+    case vk::kLeft:
+    case vk::kNumpad4:
+      if (PairCol[0] != 1 && PairCol[1] != 1) MoveLeft();
+      return true;
+    case vk::kUp:
+    case vk::kNumpad8:
+    case vk::kNumpad5:
+    case vk::kClear:
+      Turn();
+      return true;
+    case vk::kP:
+      Pause();
+      return true;
+    case vk::kF3:
+    case vk::kR:
+      NextMusicTrack();
+      return true;
+    case vk::kEscape:
+      host_.MinimiseMainWindow();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Engine::TypeLetter(int code) {
+  if (WildTyping == 3) WildTyping = 1;
+  if (!IsLetterKey(code)) return false;
+  auto typeInto = [&](int box) {
+    PairLetter[box] = code == vk::kMinus ? kHyphen : static_cast<char>(code);
+    SetBoxImage(box, code == vk::kMinus ? kImageHyphen : code - 64);
+    host_.Refresh();
+    PlayIfSoundsOn(cue::kWild2, CueMode::Async);
+  };
+  if (PairLetter[0] == kWild || WildTyping == 1) {
+    typeInto(0);
+    WildTyping = 2;
+    return true;
+  }
+  if (PairLetter[1] == kWild || WildTyping == 2) {
+    typeInto(1);
+    if (WildTyping == 2) WildTyping = 3;
+    return true;
+  }
+  return false;
+}
+
+void Engine::MoveLeft() {
+  if (!CellFree(PairRow[0], PairCol[0] - 1) || !CellFree(PairRow[1], PairCol[1] - 1)) return;
+  for (int box = 0; box < 2; ++box) {
+    MainBox[box].left -= kCell;
+    PairCol[box] -= 1;
+  }
+}
+
+void Engine::MoveRight() {
+  if (!CellFree(PairRow[1], PairCol[1] + 1) || !CellFree(PairRow[0], PairCol[0] + 1)) return;
+  for (int box = 0; box < 2; ++box) {
+    MainBox[box].left += kCell;
+    PairCol[box] += 1;
+  }
+}
+
+void Engine::Turn() {
+  // Box 0 goes a quarter turn clockwise around box 1; where it is now is read
+  // from the pixel positions.
+  const int r1 = PairRow[1];
+  const int c1 = PairCol[1];
+  const Sprite& box0 = MainBox[0];
+  const Sprite& box1 = MainBox[1];
+  int row = r1;
+  int column = c1;
+  if (box0.left > box1.left) {
+    row = r1 + 1;  // right of box 1 -> below it
+  } else if (box1.left > box0.left) {
+    if (PairRow[0] == 1) return;
+    row = r1 - 1;  // left -> above
+  } else if (box0.top > box1.top) {
+    if (PairCol[0] == 1) return;
+    column = c1 - 1;  // below -> left
+  } else if (box1.top > box0.top) {
+    column = c1 + 1;  // above -> right
+  } else {
+    return;
+  }
+  if (!CellFree(row, column)) return;
+  PairRow[0] = static_cast<std::int16_t>(row);
+  PairCol[0] = static_cast<std::int16_t>(column);
+  PlaceBox(0);
+  if (SoundsOn != 0) host_.PlayCue(cue::kRotate, CueMode::Async);
+}
+
+void Engine::Pause() {
+  if (MusicOn == 1) host_.MusicCommand("pause");
+  host_.MessageBox(msg::kPaused, "TAVRO", Buttons::Ok, Icon::None);
+  if (MusicOn == 1) host_.MusicCommand("play");
+}
+
+void Engine::NextMusicTrack() {
+  if (SoundsOn != 0) host_.PlayCue(cue::kRadio, CueMode::Async);
+  AdvanceRadioTune();
+  host_.MusicFileName(MusicFile);
+  for (auto command : {"STOP", "CLOSE", "OPEN", "PLAY"}) host_.MusicCommand(command);
+}
+
+void Engine::GoMouseDown() { GoButtonPressed = true; }
+
+void Engine::GoMouseUp() { GoButtonPressed = false; }
+
+void Engine::PressGo() {
+  SpawnPair();
+  PlayIfSoundsOn(cue::kClick, CueMode::Async);
+  GoButtonVisible = false;
+  GoButtonPressed = false;
+  MenuAt(MenuItem::Save).enabled = false;
+  GameInProgress = 1;
+  GameHalted = 0;
+  if (MusicOn == 1) {
+    host_.MusicCommand("Stop");
+    host_.MusicCommand("CLOSE");
+    AdvanceTune(0);
+    host_.MusicFileName(MusicFile);
+    host_.MusicCommand("Open");
+    host_.MusicCommand("Play");
+  }
+  StartPlayTimers();
+  Command3D1Visible = true;
+  Command3D2Visible = true;
+  WordPoints = kWordPointsStart;
+  Points = label::kPointsInitial;
+}
+
+}  // namespace tavro

@@ -1,0 +1,103 @@
+// Placing a new pair at the top of the well: settle the field, search it for the
+// active word, move the music on when a piece has ended, then draw the letters
+// and the special tiles.
+
+#include "engine/Engine.h"
+#include "engine/MediaFiles.h"
+
+namespace tavro {
+
+int Engine::DrawFromActiveWord() {
+  const std::string& word = LabWordList;
+  if (word.empty()) return 0;
+  const int position = Draw(static_cast<int>(word.size()));
+  const char c = word[static_cast<std::size_t>(position - 1)];
+  return c == kHyphen ? 45 : c - 65;
+}
+
+void Engine::AdvanceTune(int levelOneTrack) {
+  MusicTrack += 1;
+  if (MusicTrack > music::kAutoTrackWrap) MusicTrack = 0;
+  if (MusicTrack == 0) {
+    MusicTrack = static_cast<std::int16_t>(Draw(music::kRandomTrackRange));
+    if (Level == 1) MusicTrack = static_cast<std::int16_t>(levelOneTrack);
+  }
+  MusicFile = files::TrackFile(MusicTrack);
+}
+
+void Engine::AdvanceRadioTune() {
+  MusicTrack += 1;
+  if (MusicTrack > music::kRadioTrackWrap) MusicTrack = 1;
+  MusicFile = files::TrackFile(MusicTrack);
+}
+
+void Engine::SpawnPair() {
+  if (WordsAllSpelled()) return;
+  StopPlayTimers();
+  WildTyping = 0;
+  GravityCollapse();
+  SearchRows();
+  KeyPreview = false;
+
+  if (host_.MusicPosition() == host_.MusicLength() && !GoButtonVisible && MusicOn != 0) {
+    MousePointer = Cursor::Hourglass;
+    host_.MusicCommand("Stop");
+    host_.MusicCommand("CLOSE");
+    AdvanceTune(1);
+    host_.MusicFileName(MusicFile);
+    host_.MusicCommand("Open");
+    host_.MusicCommand("Play");
+    MousePointer = Cursor::Default;
+  }
+
+  PairCol = {7, 8};
+  PairRow = {1, 1};
+  PlaceBox(0);
+  PlaceBox(1);
+
+  const int low = LetterLow[Level];
+  const int high = LetterHigh[Level];
+  const bool knownDifficulty = Difficulty >= 1 && Difficulty <= 3;
+  for (int box = 0; box < 2; ++box) {
+    int g = 0;
+    // Uniform between the active word's lowest and highest letter; a word with a
+    // hyphen has no lower bound. (A range that cannot be met would never end.)
+    if (high >= 1 && low <= high) {
+      do {
+        g = static_cast<int>(host_.Random() * high);
+      } while (g < low - 1);
+    }
+    if (knownDifficulty && Draw(kHelpRange[Difficulty - 1]) < kHelpHitBelow) g = DrawFromActiveWord();
+    if (LettersFromWord == 1) g = DrawFromActiveWord();
+    if (g < 26) {
+      PairLetter[box] = static_cast<char>(g + 65);
+      SetBoxImage(box, g + 1);
+    } else {
+      PairLetter[box] = kHyphen;
+      SetBoxImage(box, kImageHyphen);
+    }
+  }
+
+  for (const SpecialTileOdds& odds : kSpecialTileOdds) {
+    if (Level < odds.firstLevel) continue;
+    for (int box = 0; box < 2; ++box) {
+      if (box == 0 && !knownDifficulty) continue;
+      const int range = box == 0 ? odds.box0Range[Difficulty - 1] : odds.box1Range;
+      if (Draw(range) < kSpecialHitBelow) {
+        PairLetter[box] = odds.tile;
+        SetBoxImage(box, odds.image);
+      }
+    }
+  }
+
+  MainBox[0].visible = true;
+  MainBox[1].visible = true;
+
+  for (const SpecialAnnouncement& announcement : kSpecialAnnouncements)
+    if (PairHolds(announcement.tile) && SoundsOn != 0) host_.PlayCue(announcement.cue, CueMode::Async);
+
+  KeyPreview = true;
+  if (GameHalted == 0) StartPlayTimers();
+}
+
+}  // namespace tavro
