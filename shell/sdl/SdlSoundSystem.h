@@ -1,0 +1,24 @@
+#pragma once
+// The real sound service: WAV cues on one SDL_mixer channel, MIDI tunes through
+// SDL_mixer's FluidSynth backend and the General MIDI soundfont.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "shell/SoundSystem.h"
+
+namespace tavro {
+
+// Opens audio with SDL's default driver. When none opens and SDL_AUDIODRIVER was
+// not set, it falls back to the silent dummy driver and reports no output device;
+// a driver named in SDL_AUDIODRIVER that opens counts as a device. Files are
+// looked up in `programDir` without regard to letter case. Missing asynchronous
+// cues give the desktop's alert (QApplication::beep).
+std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir);
+
+// The same with another alert for missing asynchronous cues.
+std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir,
+                                                  std::function<void()> alert);
+
+}  // namespace tavro
