@@ -1,0 +1,189 @@
+#include "shell/sdl/SdlSoundSystem.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QApplication>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "games/Files.h"
+#include "shell/MusicDevice.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kCueChannel = 0;
+
+// Debian's General MIDI soundfonts, most likely first.
+constexpr std::array<const char*, 4> kSoundFonts = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+};
+
+bool DriverChosenExplicitly() {
+  const char* driver = std::getenv("SDL_AUDIODRIVER");
+  return driver && *driver;
+}
+
+bool IsSilentDriver(const char* name) {
+  const std::string driver = name ? name : "";
+  return driver == "dummy" || driver == "disk";
+}
+
+bool Exists(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(file, error);
+}
+
+class SdlMusicBackend : public MusicBackend {
+ public:
+  ~SdlMusicBackend() override { Close(); }
+
+  bool Load(const std::filesystem::path& file) override {
+    Close();
+    music_ = Mix_LoadMUS(file.c_str());
+    return music_ != nullptr;
+  }
+  bool Play() override { return music_ && Mix_PlayMusic(music_, 0) == 0; }
+  void Pause() override { Mix_PauseMusic(); }
+  void Resume() override { Mix_ResumeMusic(); }
+  void Close() override {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  bool Ended() override { return music_ && !Mix_PlayingMusic(); }
+
+ private:
+  Mix_Music* music_ = nullptr;
+};
+
+class SdlSoundSystem : public SoundSystem {
+ public:
+  SdlSoundSystem(std::filesystem::path programDir, std::function<void()> alert)
+      : programDir_(std::move(programDir)), alert_(std::move(alert)) {
+    OpenAudio();
+    music_ = std::make_unique<MusicDevice>(programDir_, std::make_unique<SdlMusicBackend>());
+  }
+
+  ~SdlSoundSystem() override {
+    music_.reset();  // frees its piece while the mixer is still open
+    if (audioOpen_) {
+      Mix_HaltChannel(-1);
+      FreeCue();
+      Mix_CloseAudio();
+      Mix_Quit();
+    }
+    if (audioInitialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void PlayCue(std::string_view file, CueMode mode) override {
+    Mix_Chunk* chunk = nullptr;
+    const auto path = FindNoCase(programDir_, file);
+    if (audioOpen_ && Exists(path)) chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+      // A synchronous cue that cannot play is simply skipped; an asynchronous one
+      // plays the desktop's alert instead. Without audio even that stays quiet.
+      if (mode == CueMode::Async && alert_) alert_();
+      return;
+    }
+    // One channel: the new cue cuts off whatever is playing.
+    Mix_HaltChannel(kCueChannel);
+    FreeCue();
+    cue_ = chunk;
+    if (Mix_PlayChannel(kCueChannel, cue_, 0) < 0) return;
+    if (mode == CueMode::Sync) WaitForCue();
+  }
+
+  void MusicFileName(std::string_view file) override { music_->FileName(file); }
+  void MusicCommand(std::string_view command) override { music_->Command(command); }
+  long MusicPosition() override { return music_->Position(); }
+  long MusicLength() override { return music_->Length(); }
+
+  bool HasOutputDevice() const override { return hasDevice_; }
+
+ private:
+  void OpenAudio() {
+    const bool chosen = DriverChosenExplicitly();
+    if (TryOpen()) {
+      hasDevice_ = chosen || !IsSilentDriver(SDL_GetCurrentAudioDriver());
+    } else {
+      // No sound card (or its driver failed): play on, in silence.
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      TryOpen();
+      hasDevice_ = false;
+    }
+    if (!audioOpen_) return;
+    Mix_AllocateChannels(1);
+    Mix_Volume(kCueChannel, MIX_MAX_VOLUME);
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    for (const char* font : kSoundFonts) {
+      if (Exists(font)) {
+        Mix_SetSoundFonts(font);
+        break;
+      }
+    }
+  }
+
+  bool TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferSamples) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    audioInitialised_ = true;
+    audioOpen_ = true;
+    return true;
+  }
+
+  // Blocks this thread, handling no events, until the cue has been played out.
+  void WaitForCue() {
+    int frequency = kFrequency, channels = kChannels;
+    Uint16 format = AUDIO_S16SYS;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    // Guard against an audio thread that has stalled: never wait much past the sound.
+    const Uint64 deadline = SDL_GetTicks64() + Uint64(1000.0 * cue_->alen / bytesPerSecond) + 1000;
+    while (Mix_Playing(kCueChannel) && SDL_GetTicks64() < deadline) SDL_Delay(2);
+  }
+
+  void FreeCue() {
+    if (cue_) Mix_FreeChunk(cue_);
+    cue_ = nullptr;
+  }
+
+  std::filesystem::path programDir_;
+  std::function<void()> alert_;
+  bool audioInitialised_ = false;
+  bool audioOpen_ = false;
+  bool hasDevice_ = false;
+  Mix_Chunk* cue_ = nullptr;
+  std::unique_ptr<MusicDevice> music_;
+};
+
+void DesktopAlert() {
+  if (QCoreApplication::instance()) QApplication::beep();
+}
+
+}  // namespace
+
+std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir) {
+  return CreateSdlSoundSystem(programDir, DesktopAlert);
+}
+
+std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir,
+                                                  std::function<void()> alert) {
+  return std::make_unique<SdlSoundSystem>(programDir, std::move(alert));
+}
+
+}  // namespace tavro
