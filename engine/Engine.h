@@ -5,6 +5,7 @@
 // Levels, Window.
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@
 #include "engine/GameTables.h"
 #include "engine/Host.h"
 #include "engine/Model.h"
+#include "games/TopTenTable.h"
 
 namespace tavro {
 
@@ -117,6 +119,37 @@ class Engine : public GameState, public Model {
   void WindowFirstShown();
   void WindowMinimised();
   void WindowRestored();
+
+  // ---- Games: new game, theme choice, top ten, exit ----
+  // Where the top-ten tables live: the current directory, which the program keeps
+  // at its own directory.
+  std::filesystem::path TableDirectory{"."};
+  // What the top-ten form shows; filled afresh each time it opens.
+  TopTenView TopTenShow;
+  // The New Game command: asks while a game runs, opens the theme form, sets up level 1.
+  void NewGame();
+  // The theme form's click on theme 1 to 6, in three steps around the form's own
+  // presentation: the main caption; the theme's sound and the 2.5 s pause while the
+  // form shows the theme's picture; then level, theme and the main window's look.
+  void ThemeCaption(int theme);
+  void PresentTheme(int theme);
+  void ThemeChosen(int theme);
+  // The Top Ten Players command: the table is only shown, play resumes afterwards.
+  void TopTenCommand();
+  // The top-ten form's opening: its file and caption, the table read (and updated
+  // after a game with points, asking the name), the first place shown.
+  void OpenTopTen();
+  // The name form's OK: false when the name is refused ("" or " ").
+  bool SubmitName(std::string_view typed);
+  // Every 2.5 s: the next place, flashing the first.
+  void NameTimerTick();
+  // The top-ten form's close button; after a game or theme it winds the game up.
+  void CloseTopTen();
+  // The game-over screen's load step.
+  void OverFrmLoad();
+  // The Exit command and the main window's close request: true when the player
+  // confirmed and the program ends.
+  bool ConfirmExit();
 
  protected:
   // Box b shows tile image number `image`.

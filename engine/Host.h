@@ -16,7 +16,7 @@ enum class Timer { Game, Points };
 enum class Buttons { Ok, YesNo };
 enum class Icon { None, Question, Exclamation };
 enum class Answer { Ok, Yes, No };
-enum class Form { OverFrm, TopTen, Levels, AboutForm };
+enum class Form { OverFrm, TopTen, Levels, AboutForm, AskName };
 
 class Host {
  public:

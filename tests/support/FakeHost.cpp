@@ -87,6 +87,7 @@ std::string_view FormName(Form form) {
     case Form::TopTen: return "TopTen";
     case Form::Levels: return "Levels";
     case Form::AboutForm: return "AboutForm";
+    case Form::AskName: return "AskName";
   }
   return "?";
 }

@@ -1,0 +1,79 @@
+#pragma once
+// A theme's top-ten table: ten entries of name, score and level tag, kept as a
+// 30-line text file (three lines per entry, first place first). Reading never
+// trusts the file: it is size-capped, takes any bytes, and missing lines leave
+// empty entries.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavro {
+
+inline constexpr int kTopTenPlaces = 10;
+inline constexpr int kNameLength = 10;
+// A place past the table: the score did not reach it.
+inline constexpr int kNoPlace = kTopTenPlaces + 1;
+
+struct TopTenEntry {
+  std::string name;
+  std::string score;  // kept as read; a new entry holds " <digits>"
+  std::string tag;    // " 0-<level>"; carried along, never shown
+
+  bool operator==(const TopTenEntry&) const = default;
+};
+
+// Entry 1 (first place) is element 0.
+using TopTenTable = std::array<TopTenEntry, kTopTenPlaces>;
+
+// The leading number of a score text, blanks before it skipped; 0 when there is none.
+double ScoreValue(std::string_view text);
+
+// Three lines per entry, each taken whole with its leading blanks removed. Missing
+// lines give empty items; lines after the thirtieth are ignored.
+TopTenTable ParseTopTen(const std::vector<std::string>& lines);
+std::vector<std::string> TopTenLines(const TopTenTable& table);
+
+// What the top-ten form shows: its caption, the table, and the one entry on display.
+struct TopTenView {
+  std::string TableFile;
+  std::string Caption = "Top Ten";
+  TopTenTable Entries;
+  int ShownEntry = 0;        // the entry the name display shows next, minus one
+  std::string Names;         // place and name
+  std::string Slot;          // that entry's score, grouped
+  bool NamesFlash = false;   // the first place's flash: bright red instead of light cyan
+};
+
+// A missing or unreadable file reads as an empty table.
+TopTenTable ReadTopTen(const std::filesystem::path& file);
+// Rewrites the file atomically; false when it could not be written (the old file stays).
+bool WriteTopTen(const std::filesystem::path& file, const TopTenTable& table);
+
+// The place (1 to 10) a score earns: the first entry whose score is not above it,
+// so a tie goes above the old entry. kNoPlace when every entry is higher.
+int TopTenPlace(const TopTenTable& table, double score);
+
+// Moves the entries from `place` down by one (the tenth drops out) and writes the
+// new entry at `place`.
+void InsertTopTen(TopTenTable& table, int place, std::string_view name, double score, int level);
+
+// " 3250000": the score in plain digits after one space.
+std::string TopTenScoreText(double score);
+// " 0-7"
+std::string TopTenTag(int level);
+
+// The name typed on the name form as the table keeps it: nullopt for "" and " ",
+// which are refused; otherwise the first character in capitals, the rest in small
+// letters, at most ten characters. Control characters become spaces so a name can
+// never break the file's line structure.
+std::optional<std::string> TopTenName(std::string_view typed);
+
+// The text of the name line for entry n (1 to 10): "Best Player:  Name" for the
+// first, " 2nd  Name", " 3rd  Name", " 4th  Name" ... " 10th  Name".
+std::string TopTenPlaceLine(int entry, std::string_view name);
+
+}  // namespace tavro
