@@ -1,9 +1,16 @@
 #include "Audio.h"
 
+#include "Sounds.h"
+#include "Wave.h"
+
 namespace tavro::media {
 
-std::vector<std::uint8_t> MakeWave(std::string_view) { return {}; }
+std::vector<std::uint8_t> MakeWave(std::string_view fileName) {
+  const synth::Buffer samples = MakeSound(fileName);
+  if (samples.empty()) return {};
+  return EncodeWave(samples);
+}
 
 std::vector<std::uint8_t> MakeMidi(int) { return {}; }
 
-}
+}  // namespace tavro::media
