@@ -36,6 +36,7 @@ class Engine : public GameState, public Model {
   // A whole number from 1 to n: Int(random x n) + 1.
   int Draw(int n);
   bool WordsAllSpelled() const { return LevelWords[0] == LevelWords[Level]; }
+  bool PairHolds(char tile) const { return PairLetter[0] == tile || PairLetter[1] == tile; }
 
   // ---- Pair spawning ----
   void SpawnPair();
@@ -158,7 +159,6 @@ class Engine : public GameState, public Model {
   void PlaceBox(int box);
   void MoveBoxDown(int box);
   bool BelowFree(int box) const { return CellFree(PairRow[box] + 1, PairCol[box]); }
-  bool PairHolds(char tile) const { return PairLetter[0] == tile || PairLetter[1] == tile; }
   void PlayIfSoundsOn(std::string_view cue, CueMode mode);
   // Turns box LandingBox into a random letter A to Z and writes it into its cell.
   void TurnIntoRandomLetter();
