@@ -38,6 +38,14 @@ void EngineTest::SetWell(const std::vector<std::string>& rows) {
   }
 }
 
+void EngineTest::SetColumn(int column, int fromRow, const std::string& letters) {
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const int row = fromRow + static_cast<int>(i);
+    engine.Board[row][column - 1] = letters[i];
+    engine.GameScreen.Fill(CellX(column), CellY(row), kCell, kCell, TileColour(LetterImage(letters[i])));
+  }
+}
+
 std::vector<std::string> EngineTest::Well(int first) const {
   std::vector<std::string> rows;
   for (int row = first; row <= kRows; ++row) {

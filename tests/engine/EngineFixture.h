@@ -27,6 +27,8 @@ class EngineTest : public ::testing::Test {
   // Fills rows from the bottom up: rows.back() is row 19. Rows above are emptied.
   // Letters are drawn into the field so that the screen agrees with the board.
   void SetWell(const std::vector<std::string>& rows);
+  // Writes `letters` into one column from `fromRow` downwards (board and screen).
+  void SetColumn(int column, int fromRow, const std::string& letters);
   // Rows `first` to 19 with "." for empty cells.
   std::vector<std::string> Well(int first = 1) const;
 
