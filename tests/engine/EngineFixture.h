@@ -32,6 +32,9 @@ class EngineTest : public ::testing::Test {
   // Rows `first` to 19 with "." for empty cells.
   std::vector<std::string> Well(int first = 1) const;
 
+  // The random number that makes a draw from 1 to n give k (and Int(random x n) give k - 1).
+  static double DrawOf(int k, int n) { return (k - 0.5) / n; }
+
   // Places box b at (row, column) holding `tile`, visible.
   void PlaceBox(int box, int row, int column, char tile);
 
