@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "shell/Settings.h"
+#include "tests/shell/TestMedia.h"
+
+namespace tavro::testing {
+namespace {
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool operator==(const Settings& a, const Settings& b) { return a.soundsOn == b.soundsOn && a.musicOn == b.musicOn; }
+
+TEST(SettingsFile, RoundTripsEveryCombinationAsOneCrLfLine) {
+  TempDir dir;
+  for (Settings settings : {Settings{1, 1}, Settings{0, 1}, Settings{1, 0}, Settings{0, 0}}) {
+    ASSERT_TRUE(WriteSettings(dir.path(), settings));
+    const std::string expected =
+        std::to_string(settings.soundsOn) + "," + std::to_string(settings.musicOn) + ",0\r\n";
+    EXPECT_EQ(Contents(dir / "game.dat"), expected);
+    EXPECT_TRUE(ReadSettings(dir.path()) == settings) << expected;
+  }
+}
+
+TEST(SettingsFile, ParsesLenientlyAndRefusesWhatIsNotThreeIntegers) {
+  struct Case {
+    const char* line;
+    std::optional<Settings> settings;
+  };
+  const Case cases[] = {
+      {"1,1,0", Settings{1, 1}},
+      {"0,1,0", Settings{0, 1}},
+      {" 1 , 0 ,0 ", Settings{1, 0}},
+      {"0,0,7", Settings{0, 0}},       // the third field is ignored
+      {"2,-1,0", Settings{1, 1}},      // any other number reads as on
+      {"", std::nullopt},
+      {"1,1", std::nullopt},
+      {"1,1,0,0", std::nullopt},
+      {"yes,no,0", std::nullopt},
+      {"1,,0", std::nullopt},
+      {"1.5,1,0", std::nullopt},
+      {"99999999999999999999,1,0", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto parsed = ParseSettings(c.line);
+    ASSERT_EQ(parsed.has_value(), c.settings.has_value()) << '"' << c.line << '"';
+    if (parsed) {
+      EXPECT_TRUE(*parsed == *c.settings) << '"' << c.line << '"';
+    }
+  }
+}
+
+TEST(SettingsFile, MissingOrDamagedFileCountsAsBothOn) {
+  TempDir dir;
+  EXPECT_TRUE(ReadSettings(dir.path()) == (Settings{1, 1})) << "missing";
+
+  const std::pair<const char*, Bytes> damaged[] = {
+      {"empty", {}},
+      {"garbage", {0xFF, 0x00, 0x13, ',', ',', 0x80}},
+      {"half a line", {'0', ','}},
+      {"a megabyte of zeros", Bytes(3u << 20, '0')},
+  };
+  for (const auto& [name, bytes] : damaged) {
+    WriteFile(dir / "game.dat", bytes);
+    EXPECT_TRUE(ReadSettings(dir.path()) == (Settings{1, 1})) << name;
+  }
+
+  // A directory where the file should be cannot be read either.
+  std::filesystem::remove(dir / "game.dat");
+  std::filesystem::create_directory(dir / "game.dat");
+  EXPECT_TRUE(ReadSettings(dir.path()) == (Settings{1, 1}));
+}
+
+TEST(SettingsFile, FoundWithoutRegardToCaseAndRewrittenInPlace) {
+  TempDir dir;
+  WriteFile(dir / "GAME.DAT", {'0', ',', '0', ',', '0', '\n'});  // LF alone is accepted
+  EXPECT_TRUE(ReadSettings(dir.path()) == (Settings{0, 0}));
+  ASSERT_TRUE(WriteSettings(dir.path(), {0, 1}));
+  EXPECT_EQ(Contents(dir / "GAME.DAT"), "0,1,0\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "game.dat")) << "no second settings file beside the first";
+}
+
+TEST(SettingsFile, FailedWriteReportsFalseAndKeepsTheOldFile) {
+  TempDir dir;
+  EXPECT_FALSE(WriteSettings(dir / "no" / "such" / "dir", {0, 0}));
+  ASSERT_TRUE(WriteSettings(dir.path(), {1, 1}));
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (std::ofstream(dir / "probe")) {
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    GTEST_SKIP() << "running with rights that ignore file permissions";
+  }
+  EXPECT_FALSE(WriteSettings(dir.path(), {0, 0}));
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(Contents(dir / "game.dat"), "1,1,0\r\n");
+}
+
+}  // namespace
+}  // namespace tavro::testing

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "content/VolumeContent.h"
+#include "engine/Engine.h"
+#include "tests/support/FakeHost.h"
+
+namespace tavro::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SoundOptionsTest : public ::testing::Test {
+ protected:
+  FakeHost host;
+  Engine engine{host, Volume1()};
+
+  SoundOptionsTest() { host.logRefreshes = false; }
+  Lines Sent() const { return host.Lines({"cue ", "music ", "settings "}); }
+  bool Checked(MenuItem item) const { return engine.MenuAt(item).checked; }
+  bool Enabled(MenuItem item) const { return engine.MenuAt(item).enabled; }
+};
+
+TEST_F(SoundOptionsTest, SettingsSetTheFlagsAndTheirCheckMarks) {
+  host.ClearLog();
+  for (auto [sounds, music] : {std::pair{1, 1}, {0, 1}, {1, 0}, {0, 0}}) {
+    engine.ApplySettings(sounds, music);
+    EXPECT_EQ(engine.SoundsOn, sounds);
+    EXPECT_EQ(engine.MusicOn, music);
+    EXPECT_EQ(Checked(MenuItem::Sounds), sounds == 1);
+    EXPECT_EQ(Checked(MenuItem::Music), music == 1);
+  }
+  EXPECT_TRUE(host.log.empty()) << "reading the settings writes and plays nothing";
+}
+
+TEST_F(SoundOptionsTest, NoSoundDeviceGreysBothItemsAndTheRadioButKeepsTheFlags) {
+  engine.ApplySettings(1, 1);
+  engine.NoSoundDevice();
+  for (MenuItem item : {MenuItem::Sounds, MenuItem::Music}) {
+    EXPECT_FALSE(Checked(item));
+    EXPECT_FALSE(Enabled(item));
+  }
+  EXPECT_TRUE(engine.RadioGreyed);
+  EXPECT_EQ(engine.SoundsOn, 1);
+  EXPECT_EQ(engine.MusicOn, 1);
+}
+
+TEST_F(SoundOptionsTest, SoundsToggleRewritesBothFlagsAndStopsNothing) {
+  engine.ApplySettings(1, 1);
+  engine.ToggleSounds();
+  EXPECT_EQ(engine.SoundsOn, 0);
+  EXPECT_FALSE(Checked(MenuItem::Sounds));
+  engine.ToggleSounds();
+  EXPECT_TRUE(Checked(MenuItem::Sounds));
+  EXPECT_EQ(Sent(), (Lines{"settings 0,1,0", "settings 1,1,0"}));
+}
+
+TEST_F(SoundOptionsTest, MusicToggleStopsOrRestartsTheCurrentTune) {
+  engine.ApplySettings(0, 1);
+  engine.MusicFile = "Midi4.mid";
+  engine.ToggleMusic();
+  EXPECT_FALSE(Checked(MenuItem::Music));
+  EXPECT_EQ(Sent(), (Lines{"settings 0,0,0", "music Stop", "music CLOSE"}));
+  host.ClearLog();
+  engine.ToggleMusic();
+  EXPECT_TRUE(Checked(MenuItem::Music));
+  EXPECT_EQ(Sent(), (Lines{"settings 0,1,0", "music file Midi4.mid", "music Stop", "music CLOSE", "music Open",
+                           "music Play"}));
+  EXPECT_EQ(engine.MusicFile, "Midi4.mid") << "the toggle does not change the tune";
+}
+
+TEST_F(SoundOptionsTest, RadioButtonStepsThroughTunesOneToSeven) {
+  engine.ApplySettings(1, 1);
+  engine.MusicTrack = 5;
+  engine.NextTune();
+  engine.NextTune();
+  engine.NextTune();
+  EXPECT_EQ(engine.MusicTrack, 1);
+  const Lines one = {"cue Radio.wav async", "music STOP", "music CLOSE", "music OPEN", "music PLAY"};
+  Lines expected;
+  for (const char* file : {"Midi6.mid", "Midi7.mid", "Midi1.mid"}) {
+    expected.push_back(one[0]);
+    expected.push_back(std::string("music file ") + file);
+    expected.insert(expected.end(), one.begin() + 1, one.end());
+  }
+  EXPECT_EQ(Sent(), expected);
+}
+
+TEST_F(SoundOptionsTest, RadioButtonWithSoundsOffChangesTuneSilentlyAndWithMusicOffDoesNothing) {
+  engine.ApplySettings(0, 1);
+  engine.MusicTrack = 2;
+  engine.NextTune();
+  EXPECT_EQ(Sent(), (Lines{"music file Midi3.mid", "music STOP", "music CLOSE", "music OPEN", "music PLAY"}));
+  host.ClearLog();
+  engine.ApplySettings(1, 0);
+  engine.NextTune();
+  EXPECT_TRUE(host.log.empty());
+  EXPECT_EQ(engine.MusicTrack, 3);
+}
+
+}  // namespace
+}  // namespace tavro::testing
