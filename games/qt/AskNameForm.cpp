@@ -1,0 +1,99 @@
+#include "games/qt/AskNameForm.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "engine/Engine.h"
+#include "games/TopTenTable.h"
+#include "shell/qt/Fonts.h"
+#include "shell/qt/Twips.h"
+
+namespace tavro {
+
+AskNameForm::AskNameForm(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle("Enter Your Name");
+  const int tpp = TwipsPerPixel(parent ? parent->screen() : nullptr);
+  const QSize size = ClientSize(4920, 2535, tpp);
+  setFixedSize(size);
+  setAutoFillBackground(true);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(128, 128, 128));
+  setPalette(grey);
+
+  auto* panel = new QFrame(this);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(2);
+  panel->setGeometry(rect());
+
+  auto* message = new QLabel("Your score is one of the top ten best!  Please enter your name below.", panel);
+  message->setWordWrap(true);
+  message->setAlignment(Qt::AlignCenter);
+  message->setFont(SerifFont(12));
+  message->setStyleSheet("QLabel { color: #ff0000; }");
+  message->setGeometry(8, 6, size.width() - 16, 64);
+
+  auto* label = new QLabel("Name:", panel);
+  label->setFont(SansFont(8.25, true));
+  label->setStyleSheet("QLabel { color: #0000ff; }");
+  label->setGeometry(12, 80, 44, 24);
+
+  text1_ = new QLineEdit(panel);
+  text1_->setObjectName("Text1");
+  text1_->setMaxLength(kNameLength);
+  text1_->setFont(SansFont(12, true));
+  text1_->setGeometry(60, 76, size.width() - 72, 30);
+
+  ok_ = new QPushButton("OK", panel);
+  ok_->setObjectName("Command3D1");
+  ok_->setFont(SansFont(8.25, true));
+  ok_->setGeometry(size.width() / 2 - 36, size.height() - 36, 72, 28);
+  ok_->setDefault(true);
+  // The button never keeps the focus: it goes back to the name box.
+  ok_->setFocusPolicy(Qt::NoFocus);
+  connect(ok_, &QPushButton::clicked, this, &AskNameForm::Ok);
+}
+
+void AskNameForm::Ok() {
+  if (named_) return;
+  if (!engine_.SubmitName(text1_->text().toStdString())) {
+    text1_->setFocus();
+    return;
+  }
+  named_ = true;
+  text1_->setEnabled(false);
+  accept();
+}
+
+void AskNameForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* where = screen()) {
+    const QRect area = where->geometry();
+    move(area.x() + (area.width() - frameGeometry().width()) / 2,
+         area.y() + (area.height() - frameGeometry().height()) / 2);
+  }
+  unsetCursor();
+  text1_->setFocus();
+}
+
+void AskNameForm::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && text1_->isVisible()) text1_->setFocus();
+}
+
+void AskNameForm::reject() {
+  // A name must be given.
+}
+
+void AskNameForm::closeEvent(QCloseEvent* event) {
+  if (named_)
+    event->accept();
+  else
+    event->ignore();
+}
+
+}  // namespace tavro

@@ -1,0 +1,136 @@
+#include "games/qt/TopTenForm.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "engine/Engine.h"
+#include "engine/MediaFiles.h"
+#include "shell/qt/Fonts.h"
+#include "shell/qt/QtHost.h"
+#include "shell/qt/Twips.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kNameTimerMs = 2500;
+const QColor kLightCyan(0, 255, 255);  // palette entry 11
+const QColor kBrightRed(255, 0, 0);    // palette entry 12
+const QColor kLightYellow(255, 255, 128);
+
+QLabel* BigLabel(QWidget* parent, const QColor& colour) {
+  auto* label = new QLabel(parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setFont(SansFont(24, true));
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, colour);
+  label->setPalette(colours);
+  return label;
+}
+
+void SetColour(QLabel* label, const QColor& colour) {
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, colour);
+  label->setPalette(colours);
+}
+
+}  // namespace
+
+TopTenForm::TopTenForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(parent), engine_(engine), host_(host) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle("Top Ten");
+  setFont(SansFont(8.25, true));
+  const QScreen* where = parent ? parent->screen() : nullptr;
+  const int tpp = TwipsPerPixel(where);
+  const bool small = engine.StartupWidth == kSmallLayoutWidth;
+  setFixedSize(small ? ClientSize(7755, 5873, tpp) : ClientSize(9697, 7320, tpp));
+  picture_ = host.Picture(files::kTopTenBackground);
+
+  // Shadows first, so the coloured texts lie above them.
+  names_[1] = BigLabel(this, Qt::black);
+  names_[0] = BigLabel(this, kLightCyan);
+  slot_[1] = BigLabel(this, Qt::black);
+  slot_[0] = BigLabel(this, kLightYellow);
+  names_[0]->setObjectName("Names");
+  slot_[0]->setObjectName("Slot");
+  names_[0]->setGeometry(Px(120, tpp), Px(3120, tpp), Px(9375, tpp), Px(615, tpp));
+  names_[1]->setGeometry(Px(90, tpp), Px(3150, tpp), Px(9405, tpp), Px(495, tpp));
+  slot_[0]->setGeometry(Px(1320, tpp), Px(3840, tpp), Px(6975, tpp), Px(495, tpp));
+  slot_[1]->setGeometry(Px(1290, tpp), Px(3870, tpp), Px(6975, tpp), Px(495, tpp));
+  if (ScreenSizeText(where) == "1024 x 768" || small) {
+    names_[0]->move(-70, 200);
+    names_[1]->move(-72, 202);
+    slot_[0]->move(40, 250);
+    slot_[1]->move(38, 252);
+  }
+  // The shadow's box is shorter than the text's; give both the text's height so
+  // neither clips the large letters.
+  names_[1]->resize(names_[1]->width(), names_[0]->height());
+
+  close_ = new QPushButton("Close", this);
+  close_->setObjectName("Command3D1");
+  close_->setGeometry(14, 408, 73, 33);
+  close_->setDefault(true);
+  connect(close_, &QPushButton::clicked, this, [this] {
+    if (closed_) return;
+    closed_ = true;
+    nameTimer_.stop();
+    engine_.CloseTopTen();
+    accept();
+  });
+
+  host_.SetLiveForm(this);
+  engine_.OpenTopTen();
+  setWindowTitle(QString::fromStdString(engine_.TopTenShow.Caption));
+  Render();
+
+  nameTimer_.setInterval(kNameTimerMs);
+  connect(&nameTimer_, &QTimer::timeout, this, [this] {
+    engine_.NameTimerTick();
+    Render();
+  });
+  nameTimer_.start();
+}
+
+TopTenForm::~TopTenForm() { host_.SetLiveForm(nullptr); }
+
+void TopTenForm::Render() {
+  const TopTenView& show = engine_.TopTenShow;
+  const QString names = QString::fromStdString(show.Names);
+  const QString slot = QString::fromStdString(show.Slot);
+  for (QLabel* label : names_) label->setText(names);
+  for (QLabel* label : slot_) label->setText(slot);
+  SetColour(names_[0], show.NamesFlash ? kBrightRed : kLightCyan);
+}
+
+void TopTenForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* where = screen()) {
+    const QRect area = where->geometry();
+    move(area.x() + area.width() / 2 - frameGeometry().width() / 2,
+         area.y() + area.height() / 2 - frameGeometry().height() / 2);
+  }
+}
+
+void TopTenForm::reject() {
+  // Only the close button closes the table: it is what winds the game up.
+}
+
+void TopTenForm::closeEvent(QCloseEvent* event) {
+  if (closed_)
+    event->accept();
+  else
+    event->ignore();
+}
+
+void TopTenForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(0, 0, 128));
+  if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+}
+
+}  // namespace tavro

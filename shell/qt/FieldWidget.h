@@ -1,0 +1,37 @@
+#pragma once
+// The field: the engine's GameScreen image 1:1, the two falling boxes above it,
+// and the GO button over both. It only reads the model; GO clicks go to the engine.
+
+#include <QImage>
+#include <QWidget>
+
+namespace tavro {
+
+class Engine;
+class QtHost;
+
+class FieldWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  FieldWidget(Engine& engine, QtHost& host, QWidget* parent);
+
+  QRect GoRect() const;
+
+ signals:
+  // The engine's model changed through a click here.
+  void Changed();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Engine& engine_;
+  QImage go_;
+  QImage goPressed_;
+  bool goHeld_ = false;
+};
+
+}  // namespace tavro

@@ -1,0 +1,94 @@
+#pragma once
+// The game's main window: the field, the status panel, the radio and pause
+// buttons, the menu bar and the two play timers. It shows the engine's model
+// and passes menu commands, keys, clicks, timer ticks and window-state changes in.
+
+#include <array>
+#include <functional>
+
+#include <QImage>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "engine/Model.h"
+
+class QAction;
+#include <QFrame>
+class QLabel;
+class QPushButton;
+
+namespace tavro {
+
+class Engine;
+class FieldWidget;
+class QtHost;
+struct VolumeContent;
+
+class MainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainForm(Engine& engine, QtHost& host);
+  ~MainForm() override;
+
+  // Shows the model: texts, visibility, menu states, cursor, background, timers.
+  void Render();
+  // Render and repaint at once, so every step of an animation is seen.
+  void RefreshNow();
+  // The play timers follow the model; none fires faster than every 55 ms.
+  void SyncTimers();
+
+  // The command of a menu item; items without one are inert.
+  void SetCommand(MenuItem item, std::function<void()> command);
+  // How the program ends once the exit question is answered Yes.
+  std::function<void()> quitProgram;
+
+  QAction* Action(MenuItem item) const { return actions_[static_cast<std::size_t>(item)]; }
+  FieldWidget* Field() const { return field_; }
+  QWidget* StatPan() const { return statPan_; }
+  QPushButton* RadioButton() const { return radio_; }
+  QPushButton* PauseButton() const { return pause_; }
+  QTimer& GameTimer() { return gameTimer_; }
+  QTimer& PointsTimer() { return pointsTimer_; }
+  QLabel* StatusLabel(const char* name) const;
+
+  static constexpr int kTimerFloorMs = 55;
+
+ protected:
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus(const VolumeContent& volume);
+  void BuildControls();
+  void LoadStep();
+  void Run(MenuItem item);
+  void Quit();
+  QImage Background(const std::string& name);
+
+  Engine& engine_;
+  QtHost& host_;
+  QWidget* client_ = nullptr;
+  FieldWidget* field_ = nullptr;
+  QFrame* statPan_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QLabel* label4_ = nullptr;
+  QLabel* label5_ = nullptr;
+  QLabel* labWordList_ = nullptr;
+  QLabel* points_ = nullptr;
+  QPushButton* radio_ = nullptr;
+  QPushButton* pause_ = nullptr;
+  std::array<QAction*, kMenuItemCount> actions_{};
+  std::array<std::function<void()>, kMenuItemCount> commands_;
+  QTimer gameTimer_;
+  QTimer pointsTimer_;
+  std::string backgroundName_;
+  QImage background_;
+  bool firstShown_ = false;
+  bool minimised_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace tavro

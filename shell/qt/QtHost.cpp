@@ -1,0 +1,160 @@
+#include "shell/qt/QtHost.h"
+
+#include <chrono>
+#include <thread>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "engine/Engine.h"
+#include "engine/MediaFiles.h"
+#include "games/qt/AskNameForm.h"
+#include "games/qt/LevelsForm.h"
+#include "games/qt/TopTenForm.h"
+#include "shell/Settings.h"
+#include "shell/qt/MainForm.h"
+#include "shell/qt/OverForm.h"
+#include "shell/qt/Pictures.h"
+
+namespace tavro {
+
+namespace {
+
+std::uint64_t ClockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()) ^
+         std::random_device{}();
+}
+
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+QtHost::QtHost(std::filesystem::path programDir, SoundSystem& sound)
+    : programDir_(std::move(programDir)), sound_(sound), generator_(ClockSeed()) {}
+
+void QtHost::Attach(Engine& engine, MainForm& form) {
+  engine_ = &engine;
+  form_ = &form;
+}
+
+QImage QtHost::Picture(std::string_view file) const { return LoadQImage(programDir_, file); }
+
+QWidget* QtHost::DialogParent() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return form_;
+}
+
+void QtHost::Refresh() {
+  if (form_) form_->RefreshNow();
+  if (liveForm_) liveForm_->repaint();
+}
+
+void QtHost::Wait(double seconds) {
+  if (waitHook) {
+    waitHook(seconds);
+    return;
+  }
+  // Elapsed time on a steady clock; no events are handled meanwhile.
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now())
+    std::this_thread::sleep_for(std::min<Clock::duration>(end - now, std::chrono::milliseconds(5)));
+}
+
+void QtHost::DoEvents() {
+  if (form_) form_->Render();
+  QCoreApplication::processEvents();
+}
+
+void QtHost::TimerSwitched(Timer, bool) {
+  if (form_) form_->SyncTimers();
+}
+
+void QtHost::PlayCue(std::string_view file, CueMode mode) { sound_.PlayCue(file, mode); }
+void QtHost::MusicFileName(std::string_view file) { sound_.MusicFileName(file); }
+void QtHost::MusicCommand(std::string_view command) { sound_.MusicCommand(command); }
+long QtHost::MusicPosition() { return sound_.MusicPosition(); }
+long QtHost::MusicLength() { return sound_.MusicLength(); }
+
+void QtHost::WriteSettings(int soundsOn, int musicOn) { tavro::WriteSettings(programDir_, {soundsOn, musicOn}); }
+
+Answer QtHost::MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
+  if (form_) form_->Render();
+  QString shown = FromView(text);
+  shown.replace('\r', '\n');
+  const QMessageBox::Icon qtIcon = icon == Icon::Question      ? QMessageBox::Question
+                                   : icon == Icon::Exclamation ? QMessageBox::Warning
+                                                               : QMessageBox::NoIcon;
+  QMessageBox box(qtIcon, FromView(title), shown,
+                  buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, DialogParent());
+  box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
+  box.setEscapeButton(buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Ok);
+  const int result = box.exec();
+  if (buttons == Buttons::Ok) return Answer::Ok;
+  return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+std::string QtHost::InputBox(std::string_view prompt, std::string_view title, std::string_view initial) {
+  if (form_) form_->Render();
+  bool ok = false;
+  const QString text = QInputDialog::getText(DialogParent(), FromView(title), FromView(prompt), QLineEdit::Normal,
+                                             FromView(initial), &ok);
+  return ok ? text.toStdString() : std::string();
+}
+
+void QtHost::ShowForm(Form form) {
+  if (!engine_ || !form_) return;
+  form_->RefreshNow();
+  switch (form) {
+    case Form::OverFrm: {
+      OverForm over(*engine_, *this, form_);
+      over.exec();
+      break;
+    }
+    case Form::TopTen: {
+      TopTenForm table(*engine_, *this, DialogParent());
+      table.exec();
+      break;
+    }
+    case Form::Levels: {
+      LevelsForm levels(*engine_, *this, form_);
+      levels.exec();
+      break;
+    }
+    case Form::AskName: {
+      AskNameForm ask(*engine_, DialogParent());
+      ask.exec();
+      break;
+    }
+    case Form::AboutForm:
+      if (otherForms) otherForms(form);
+      break;
+  }
+  form_->Render();
+}
+
+void QtHost::MinimiseMainWindow() {
+  if (form_) form_->showMinimized();
+}
+
+Image QtHost::LoadPicture(std::string_view file) {
+  QImage picture = Picture(file);
+  // Without the tile strip the game would be unplayable: draw readable tiles.
+  if (picture.isNull() && file == files::kTiles) picture = StandInTiles();
+  return ToImage(picture);
+}
+
+double QtHost::Random() {
+  if (!scriptedRandoms.empty()) {
+    const double value = scriptedRandoms.front();
+    scriptedRandoms.pop_front();
+    return value;
+  }
+  return std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
+}
+
+void QtHost::Reseed() { generator_.seed(ClockSeed()); }
+
+}  // namespace tavro

@@ -1,0 +1,30 @@
+#pragma once
+// A sound service that plays nothing: for tests, and for a program built
+// without audio. It remembers what it was asked to play.
+
+#include <string>
+#include <vector>
+
+#include "shell/SoundSystem.h"
+
+namespace tavro {
+
+class SilentSoundSystem : public SoundSystem {
+ public:
+  explicit SilentSoundSystem(bool hasDevice = true) : hasDevice_(hasDevice) {}
+
+  std::vector<std::string> calls;  // "cue Click.wav", "music Play", "music file Midi1.mid"
+
+  void PlayCue(std::string_view file, CueMode) override { calls.push_back("cue " + std::string(file)); }
+  void MusicFileName(std::string_view file) override { calls.push_back("music file " + std::string(file)); }
+  void MusicCommand(std::string_view command) override { calls.push_back("music " + std::string(command)); }
+  // A piece that never ends, so no tune change is ever due.
+  long MusicPosition() override { return 0; }
+  long MusicLength() override { return 1; }
+  bool HasOutputDevice() const override { return hasDevice_; }
+
+ private:
+  bool hasDevice_;
+};
+
+}  // namespace tavro
