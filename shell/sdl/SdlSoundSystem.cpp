@@ -121,6 +121,7 @@ class SdlSoundSystem : public SoundSystem {
       // No sound card (or its driver failed): play on, in silence.
       SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
       TryOpen();
+      SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the driver is chosen; leave no trace for later openings
       hasDevice_ = false;
     }
     if (!audioOpen_) return;

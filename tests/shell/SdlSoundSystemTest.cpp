@@ -1,0 +1,176 @@
+// The real sound system on SDL's silent drivers: "dummy" plays in real time into
+// nowhere, "disk" records the mixed output to a file that the tests read back.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "shell/sdl/SdlSoundSystem.h"
+#include "tests/shell/TestMedia.h"
+
+namespace tavro::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+template <typename F>
+double Timed(F&& action) {
+  const auto start = Clock::now();
+  action();
+  return Seconds(Clock::now() - start);
+}
+
+class SdlSoundTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  int alerts = 0;
+
+  SdlSoundTest() {
+    WriteFile(dir / "Long.wav", Wave(1.0, 440, 0.5));
+    WriteFile(dir / "SHORT.WAV", Wave(0.4, 1000, 0.2));
+    WriteFile(dir / "Broken.wav", Bytes{'R', 'I', 'F', 'F', 1, 2, 3});
+    WriteFile(dir / "Midi1.mid", MidiPiece(1.2));
+  }
+  std::unique_ptr<SoundSystem> Open() {
+    return CreateSdlSoundSystem(dir.path(), [this] { ++alerts; });
+  }
+};
+
+TEST_F(SdlSoundTest, AsyncCueReturnsAtOnceAndSyncCueWaitsForItsEnd) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  auto sound = Open();
+  EXPECT_LT(Timed([&] { sound->PlayCue("Long.wav", CueMode::Async); }), 0.25);
+  // The synchronous cue cuts the long one off and then blocks for its own 0.4 s.
+  const double sync = Timed([&] { sound->PlayCue("short.wav", CueMode::Sync); });
+  EXPECT_GE(sync, 0.9 * 0.4);
+  EXPECT_LT(sync, 0.4 + 1.5);
+  EXPECT_EQ(alerts, 0);
+}
+
+TEST_F(SdlSoundTest, CueThatCannotPlayAlertsOnlyWhenAsynchronous) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  auto sound = Open();
+  for (const char* file : {"Missing.wav", "Broken.wav", ""}) {
+    alerts = 0;
+    EXPECT_LT(Timed([&] { sound->PlayCue(file, CueMode::Sync); }), 0.1) << file;
+    EXPECT_EQ(alerts, 0) << file;
+    EXPECT_LT(Timed([&] { sound->PlayCue(file, CueMode::Async); }), 0.1) << file;
+    EXPECT_EQ(alerts, 1) << file;
+  }
+}
+
+TEST_F(SdlSoundTest, NewCueCutsOffThePlayingOne) {
+  const auto recording = dir / "out.raw";
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv file("SDL_DISKAUDIOFILE", recording.c_str());
+  {
+    auto sound = Open();
+    ASSERT_TRUE(sound->HasOutputDevice()) << "a driver named in SDL_AUDIODRIVER counts as a device";
+    sound->PlayCue("Long.wav", CueMode::Async);  // 1 s at half scale
+    std::this_thread::sleep_for(300ms);
+    sound->PlayCue("Short.wav", CueMode::Sync);  // 0.4 s at a fifth of full scale
+    std::this_thread::sleep_for(300ms);
+  }
+  // 16-bit stereo at 44100 Hz, read in 10 ms windows and classed by their peak.
+  std::ifstream in(recording, std::ios::binary);
+  std::vector<std::int16_t> samples;
+  for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+  constexpr std::size_t kWindow = 441 * 2;
+  int longWindows = 0, shortWindows = 0, mixedWindows = 0, longAfterShort = 0;
+  for (std::size_t i = 0; i + kWindow <= samples.size(); i += kWindow) {
+    int peak = 0;
+    for (std::size_t j = i; j < i + kWindow; ++j) peak = std::max(peak, std::abs(int(samples[j])));
+    const double level = peak / 32768.0;
+    if (level > 0.55) {
+      ++mixedWindows;
+    } else if (level > 0.35) {
+      ++longWindows;
+      if (shortWindows) ++longAfterShort;
+    } else if (level > 0.1) {
+      ++shortWindows;
+    }
+  }
+  EXPECT_EQ(mixedWindows, 0) << "the two cues never sound together";
+  EXPECT_EQ(longAfterShort, 0) << "the long cue does not come back after the short one";
+  EXPECT_GT(longWindows, 10);
+  EXPECT_LT(longWindows, 90) << "the long cue was cut off before its end";
+  EXPECT_GE(shortWindows, 35) << "the short cue played out";
+}
+
+TEST_F(SdlSoundTest, DeviceCheckCountsOnlyARealOrExplicitlyChosenDriver) {
+  struct Case {
+    const char* name;
+    const char* environment;  // SDL_AUDIODRIVER; nullptr: not set
+    const char* hint;         // what the application asked SDL for, below the environment
+    bool device;
+  };
+  const Case cases[] = {
+      {"dummy chosen explicitly", "dummy", nullptr, true},
+      {"explicit driver that cannot open", "no-such-driver", nullptr, false},
+      {"default driver fails", nullptr, "no-such-driver", false},
+  };
+  for (const auto& c : cases) {
+    ScopedEnv driver("SDL_AUDIODRIVER", c.environment);
+    if (c.hint) SDL_SetHint(SDL_HINT_AUDIODRIVER, c.hint);
+    auto sound = Open();
+    if (c.hint) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    EXPECT_EQ(sound->HasOutputDevice(), c.device) << c.name;
+    // Without a device the game still runs: cues take their time, silently.
+    EXPECT_GE(Timed([&] { sound->PlayCue("Short.wav", CueMode::Sync); }), 0.9 * 0.4) << c.name;
+  }
+}
+
+TEST_F(SdlSoundTest, TuneRunsOnTheSynthesiserUntilPositionReachesLength) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  auto sound = Open();
+  sound->MusicFileName("MIDI1.MID");
+  sound->MusicCommand("Open");
+  ASSERT_EQ(sound->MusicLength(), 1200) << "the synthesiser took the file";
+  sound->MusicCommand("Play");
+  std::this_thread::sleep_for(300ms);
+  sound->MusicCommand("Pause");
+  const long paused = sound->MusicPosition();
+  EXPECT_GE(paused, 250);
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(sound->MusicPosition(), paused);
+  sound->MusicCommand("Play");
+  std::this_thread::sleep_for(1100ms);
+  EXPECT_EQ(sound->MusicPosition(), sound->MusicLength());
+  sound->MusicCommand("CLOSE");
+  EXPECT_EQ(sound->MusicLength(), 0);
+}
+
+}  // namespace
+}  // namespace tavro::testing
