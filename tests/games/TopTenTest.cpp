@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "games/TopTenTable.h"
+#include "tests/games/GamesFixture.h"
+
+namespace tavro::testing {
+namespace {
+
+class TopTen : public GamesTest {
+ protected:
+  // Ten entries, best first, as the installation ships them (leading blanks kept).
+  void PutFullAnimals() const {
+    PutTable("An.dat", {{"Ann", 900}, {"Bob", 800}, {"Cy", 700}, {"Di", 600}, {"Ed", 500},
+                        {"Flo", 400}, {"Gus", 300}, {"Hal", 200}, {"Ida", 100}, {"Jo", 50}});
+  }
+};
+
+std::string Entry(const std::string& name, const std::string& score, const std::string& tag) {
+  return name + "\r\n" + score + "\r\n" + tag + "\r\n";
+}
+
+TEST_F(TopTen, GameOverScoreTiedWithFourthPlaceGoesAboveItUnderTheTypedName) {
+  PutFullAnimals();
+  GameOverWith(600, 7);
+  names = {"", " ", "sPELL kING"};
+  engine.OpenTopTen();
+
+  EXPECT_EQ(host.Lines({"form"}), std::vector<std::string>{"form AskName"});
+  EXPECT_EQ(engine.PlayerName, "Spell king");
+  const std::string expected = Entry("Ann", "900", "0-1") + Entry("Bob", "800", "0-1") + Entry("Cy", "700", "0-1") +
+                               Entry("Spell king", " 600", " 0-7") + Entry("Di", "600", "0-1") +
+                               Entry("Ed", "500", "0-1") + Entry("Flo", "400", "0-1") + Entry("Gus", "300", "0-1") +
+                               Entry("Hal", "200", "0-1") + Entry("Ida", "100", "0-1");
+  EXPECT_EQ(Bytes("An.dat"), expected);
+  EXPECT_EQ(engine.TopTenShow.Caption, "Word Top Ten - Animals Theme");
+  EXPECT_EQ(engine.TopTenShow.Names, "Best Player:  Ann");
+  EXPECT_EQ(engine.TopTenShow.Slot, "900");
+  EXPECT_EQ(host.Lines({"cue", "music"}),
+            (std::vector<std::string>{"cue TopTen.wav async", "music STOP", "music CLOSE"}));
+}
+
+TEST_F(TopTen, NoPointsOrNoGameOverLeavesTheFileUntouched) {
+  const std::string original = "  Ann\r\n   900\r\n 0-1\r\nBob\n 800\n";  // a rewrite would drop the blanks
+  const std::pair<double, int> cases[] = {{0, 1}, {5000, 0}};
+  for (auto [score, over] : cases) {
+    Put("Ci.dat", original);
+    GameOverWith(score, 3, 2);
+    engine.GameOverState = static_cast<std::int16_t>(over);
+    host.ClearLog();
+    engine.OpenTopTen();
+    EXPECT_EQ(Bytes("Ci.dat"), original) << score;
+    EXPECT_TRUE(host.Lines({"form"}).empty());
+    EXPECT_EQ(engine.TopTenShow.Names, "Best Player:  Ann");
+    EXPECT_EQ(engine.TopTenShow.Entries[1].score, "800");
+  }
+}
+
+TEST_F(TopTen, ScoreBelowTheTableAsksNoNameAndRewritesTheSameEntries) {
+  PutFullAnimals();
+  GameOverWith(49);
+  engine.OpenTopTen();
+  EXPECT_TRUE(host.Lines({"form"}).empty());
+  const std::string bytes = Bytes("An.dat");
+  EXPECT_EQ(bytes.substr(0, 15), Entry("Ann", "900", "0-1"));
+  EXPECT_NE(bytes.find(Entry("Jo", "50", "0-1")), std::string::npos);
+}
+
+TEST_F(TopTen, CompletedThemeFillsAMissingTableWithLevelTag127) {
+  GameOverWith(3250000, kThemeCompletedLevel, 4);
+  names = {"quiz"};
+  engine.OpenTopTen();
+  std::string expected = Entry("Quiz", " 3250000", " 0-127");
+  for (int i = 1; i < kTopTenPlaces; ++i) expected += "\r\n\r\n\r\n";
+  EXPECT_EQ(Bytes("Eg.dat"), expected);
+  EXPECT_EQ(engine.TopTenShow.Slot, "3,250,000");
+}
+
+TEST_F(TopTen, OutOfOrderTableStillAsksTheNewEntrysName) {
+  // Place 2, but the entry that ends up tenth scores above the new one.
+  PutTable("An.dat", {{"Ann", 900}, {"Low", 10}, {"C", 20}, {"D", 30}, {"E", 40},
+                      {"F", 50}, {"G", 60}, {"H", 70}, {"I", 800}, {"J", 90}});
+  GameOverWith(500);
+  names = {"mine"};
+  engine.OpenTopTen();
+  EXPECT_EQ(host.Lines({"form"}), std::vector<std::string>{"form AskName"});
+  EXPECT_EQ(engine.TopTenShow.Entries[1].name, "Mine");
+}
+
+TEST_F(TopTen, UnwritableTableIsReportedAndKeepsTheOldFile) {
+  Put("Hi.dat", "Old\r\n 5\r\n 0-1\r\n");
+  std::filesystem::create_directories(dir / "Hi.dat.tmp");
+  GameOverWith(100, 2, 6);
+  names = {"me"};
+  engine.OpenTopTen();
+  EXPECT_EQ(host.Lines({"message"}), std::vector<std::string>{"message File Error: The top ten table could not be saved."});
+  EXPECT_EQ(Bytes("Hi.dat"), "Old\r\n 5\r\n 0-1\r\n");
+}
+
+TEST_F(TopTen, NameDisplayFlashesTheFirstPlaceThenStepsThroughTheOthers) {
+  PutTable("An.dat", {{"Ann", 900}, {"Bob", 800}, {"Cy", 3250000}});
+  engine.Theme = 1;
+  engine.OpenTopTen();
+  struct Step {
+    const char* names;
+    const char* slot;
+    std::size_t flashWaits;
+  };
+  const Step steps[] = {
+      {"Best Player:  Ann", "900", 20}, {" 2nd  Bob", "800", 0}, {" 3rd  Cy", "3,250,000", 0}, {" 4th  ", "", 0},
+      {" 5th  ", "", 0},  {" 6th  ", "", 0},  {" 7th  ", "", 0},  {" 8th  ", "", 0},  {" 9th  ", "", 0},
+      {" 10th  ", "", 0}, {"Best Player:  Ann", "900", 20},
+  };
+  for (const Step& step : steps) {
+    host.ClearLog();
+    const double before = host.clock;
+    engine.NameTimerTick();
+    EXPECT_DOUBLE_EQ(host.clock - before, step.flashWaits * 0.1);
+    EXPECT_EQ(engine.TopTenShow.Names, step.names);
+    EXPECT_EQ(engine.TopTenShow.Slot, step.slot);
+    EXPECT_EQ(host.Lines({"wait 0.1"}).size(), step.flashWaits) << step.names;
+    EXPECT_FALSE(engine.TopTenShow.NamesFlash);
+  }
+}
+
+TEST_F(TopTen, ClosingAfterAGameWindsItUpAndFromTheMenuChangesNothing) {
+  NewGameWithTheme(1);
+  engine.PressGo();
+  engine.Score = 700;
+  engine.GameOverState = 1;
+  engine.Command3D1Visible = engine.Command3D2Visible = true;
+  host.ClearLog();
+  engine.CloseTopTen();
+  EXPECT_EQ(engine.GameHalted, 1);
+  EXPECT_EQ(engine.GameOverState, 0);
+  EXPECT_EQ(engine.GameInProgress, 0);
+  EXPECT_EQ(engine.Score, 0);
+  EXPECT_EQ(engine.Level, 0);
+  EXPECT_EQ(engine.LevelWords[0], 0);
+  EXPECT_EQ(engine.Background, "title.bmp");
+  EXPECT_FALSE(engine.MenuAt(MenuItem::TopTen).enabled);
+  EXPECT_FALSE(engine.MenuAt(MenuItem::Save).enabled);
+  EXPECT_FALSE(engine.GameScreenVisible || engine.StatPanVisible || engine.GoButtonVisible ||
+               engine.Command3D1Visible || engine.Command3D2Visible);
+  EXPECT_FALSE(engine.KeyPreview);
+  EXPECT_FALSE(engine.GameTimer.enabled || engine.Tmr_Points.enabled);
+  EXPECT_EQ(host.Lines({"cue", "music"}),
+            (std::vector<std::string>{"cue Click.wav async", "music Stop", "music CLOSE", "cue Title.wav async",
+                                      "music Stop", "music CLOSE"}));
+
+  NewGameWithTheme(3);
+  engine.PressGo();
+  host.ClearLog();
+  engine.CloseTopTen();
+  EXPECT_EQ(host.Lines({"cue", "music", "timer"}), std::vector<std::string>{"cue Click.wav async"});
+  EXPECT_EQ(engine.Level, 1);
+  EXPECT_EQ(engine.GameInProgress, 1);
+}
+
+TEST_F(TopTen, MenuCommandDuringPlayShowsTheTableAndResumes) {
+  PutFullAnimals();
+  const std::string before = Bytes("An.dat");
+  NewGameWithTheme(1);
+  engine.PressGo();
+  engine.Score = 5000;
+  host.ClearLog();
+  engine.TopTenCommand();
+  EXPECT_EQ(host.Lines({"music", "timer", "form"}),
+            (std::vector<std::string>{"music Pause", "timer Game off", "timer Points off", "form TopTen", "music STOP",
+                                      "music CLOSE", "music Play", "timer Game on", "timer Points on"}));
+  EXPECT_EQ(Bytes("An.dat"), before);
+  EXPECT_EQ(engine.GameInProgress, 1);
+  EXPECT_EQ(engine.MousePointer, Cursor::Default);
+}
+
+TEST_F(TopTen, GameOverSequenceShowsBothScreensAndEndsTheGame) {
+  NewGameWithTheme(1);
+  engine.PressGo();
+  engine.Score = 4000;
+  engine.GameOverState = 1;
+  names = {"ada"};
+  auto fixtureForms = host.onForm;
+  host.onForm = [&](Form form) {
+    if (form == Form::OverFrm) engine.OverFrmLoad();
+    fixtureForms(form);
+  };
+  host.ClearLog();
+  engine.GameOverSequence();
+  EXPECT_EQ(host.Lines({"form"}), (std::vector<std::string>{"form OverFrm", "form TopTen", "form AskName"}));
+  EXPECT_NE(Bytes("An.dat").find("Ada\r\n 4000\r\n 0-1\r\n"), std::string::npos);
+  EXPECT_EQ(engine.Level, 0);
+  EXPECT_EQ(engine.Background, "title.bmp");
+}
+
+}  // namespace
+}  // namespace tavro::testing
