@@ -1,5 +1,6 @@
 #include "Audio.h"
 
+#include "Music.h"
 #include "Sounds.h"
 #include "Wave.h"
 
@@ -11,6 +12,6 @@ std::vector<std::uint8_t> MakeWave(std::string_view fileName) {
   return EncodeWave(samples);
 }
 
-std::vector<std::uint8_t> MakeMidi(int) { return {}; }
+std::vector<std::uint8_t> MakeMidi(int track) { return MakeTune(track); }
 
 }  // namespace tavro::media
