@@ -45,6 +45,7 @@ OverForm::OverForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(pare
   ok_->setDefault(true);
 
   engine.OverFrmLoad();
+  if (MainForm* main = host.mainForm()) main->Render();
   const QString screenText = ScreenSizeText(parent ? parent->screen() : nullptr);
   if ((screenText == "1024 x 768" || screenText == "800 x 600") && engine.StartupWidth == kSmallLayoutWidth) {
     size = ClientSize(4640, 2340, tpp, false, false);

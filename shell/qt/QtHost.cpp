@@ -147,11 +147,7 @@ Image QtHost::LoadPicture(std::string_view file) {
 }
 
 double QtHost::Random() {
-  if (!scriptedRandoms.empty()) {
-    const double value = scriptedRandoms.front();
-    scriptedRandoms.pop_front();
-    return value;
-  }
+  if (randomHook) return randomHook();
   return std::uniform_real_distribution<double>(0.0, 1.0)(generator_);
 }
 

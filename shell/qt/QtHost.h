@@ -3,7 +3,6 @@
 // clock, opens the message boxes and modal forms, loads pictures from the
 // program's directory and passes sounds and music to the sound system.
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -41,10 +40,10 @@ class QtHost : public Host {
   // flashing runs inside the engine).
   void SetLiveForm(QWidget* form) { liveForm_ = form; }
 
-  // For tests: timed waits go here instead of the clock, and random numbers are
-  // served from the script before the generator.
+  // For tests: timed waits go here instead of the clock, and random numbers come
+  // from here instead of the generator.
   std::function<void(double)> waitHook;
-  std::deque<double> scriptedRandoms;
+  std::function<double()> randomHook;
   // Opens the forms this host does not know itself (the about box).
   std::function<void(Form)> otherForms;
 

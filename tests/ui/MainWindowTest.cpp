@@ -1,0 +1,341 @@
+// The main window and its forms under the offscreen platform: the menu bar, a
+// scripted game played by keys through the real window, minimising, the
+// game-over screen with the name entry and the top-ten table, and the close box.
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "content/VolumeContent.h"
+#include "engine/Engine.h"
+#include "games/qt/AskNameForm.h"
+#include "games/qt/LevelsForm.h"
+#include "games/qt/TopTenForm.h"
+#include "shell/qt/FieldWidget.h"
+#include "shell/qt/Fonts.h"
+#include "shell/qt/MainForm.h"
+#include "shell/qt/OverForm.h"
+#include "shell/qt/QtHost.h"
+#include "shell/qt/SilentSoundSystem.h"
+
+using namespace tavro;
+
+namespace {
+
+// One program: a private, empty program directory (every picture missing), a
+// silent sound system, waits that pass at once, and a scripted letter supply.
+struct Program {
+  QTemporaryDir dir;
+  SilentSoundSystem sound;
+  QtHost host{dir.path().toStdString(), sound};
+  Engine engine{host, Volume1()};
+  MainForm form{engine, host};
+  std::vector<double> waits;
+  // Positions in the active word of the next letters drawn; each letter is drawn
+  // twice (the letter and the help draw). Past the script every draw is high:
+  // the word's highest letter, no help and no special tile.
+  std::deque<int> letters;
+  bool quit = false;
+
+  Program() {
+    host.Attach(engine, form);
+    host.waitHook = [this](double seconds) { waits.push_back(seconds); };
+    host.randomHook = [this] {
+      if (letters.empty()) return 0.999;
+      const std::string& word = engine.LabWordList;
+      const int position = letters.front();
+      letters.pop_front();
+      return (word.at(static_cast<std::size_t>(position)) - 'A' + 0.5) / engine.LetterHigh[engine.Level];
+    };
+    form.quitProgram = [this] { quit = true; };
+    engine.ApplySettings(1, 1);
+    engine.Background = "title.bmp";
+  }
+
+  void Pair(int box0, int box1) {
+    for (int position : {box0, box0, box1, box1}) letters.push_back(position);
+  }
+};
+
+// Runs `action` on the modal window of type T as soon as it is the active modal widget.
+template <class T>
+void WhenModal(std::function<void(T*)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      action(modal);
+    }
+  });
+  timer->start();
+}
+
+// Saves a picture of a window when TAVRO_SHOT_DIR names a directory.
+void Shot(QWidget* window, const char* name) {
+  const QByteArray dir = qgetenv("TAVRO_SHOT_DIR");
+  if (!dir.isEmpty()) window->grab().save(QString("%1/%2.png").arg(QString::fromUtf8(dir), name));
+}
+
+void ChooseTheme(Program& program, int index) {
+  WhenModal<LevelsForm>([index](LevelsForm* levels) {
+    Shot(levels, "levels");
+    QTest::mouseClick(levels->ThemeArea(index), Qt::LeftButton);
+  });
+  program.form.Action(MenuItem::NewGame)->trigger();
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { InstallFontSubstitutions(); }
+  void menuBar();
+  void scriptedGameThroughTheWindow();
+  void minimiseStopsAndRestoreRestartsThePlayTimers();
+  void gameOverScreenNameEntryAndTopTenTable();
+  void closeBoxAsksAndNoKeepsTheGame();
+};
+
+void MainWindowTest::menuBar() {
+  Program program;
+  QStringList titles;
+  for (QAction* column : program.form.menuBar()->actions()) titles << column->text();
+  QCOMPARE(titles, QStringList({"&Game", "Diffic&ulty", "&Options", "&Cheat", "&Pellimar", "&Help"}));
+
+  // Each column as its items; "-" is a separator; "[x]" ticked, "(off)" disabled.
+  const QStringList expected[] = {
+      {"&New Game Ctrl+N", "-", "&Load Game Ctrl+L", "&Save Game Ctrl+S (off)", "-", "&Exit"},
+      {"&RELAXING", "&CHALLENGING [x]", "&I'M A WORD PROCESSOR", "-", "&Gravity On [x]"},
+      {"&Digitized Sounds Ctrl+D [x]", "&Music Ctrl+M [x]"},
+      {"Enter &Cheat Code", "Enter &Super Cheat Code"},
+      {"Pellimar &USA", "Pellimar U.&K."},
+      {"How to &Use Help", "&How to Play Tavro", "-", "&Top Ten Players (off)", "-", "&About Tavro"},
+  };
+  int index = 0;
+  for (QAction* column : program.form.menuBar()->actions()) {
+    QStringList items;
+    for (QAction* item : column->menu()->actions()) {
+      if (item->isSeparator()) {
+        items << "-";
+        continue;
+      }
+      QString text = item->text();
+      if (!item->shortcut().isEmpty()) text += " " + item->shortcut().toString();
+      if (item->isChecked()) text += " [x]";
+      if (!item->isEnabled()) text += " (off)";
+      items << text;
+    }
+    QCOMPARE(items, expected[index++]);
+  }
+}
+
+void MainWindowTest::scriptedGameThroughTheWindow() {
+  Program program;
+  MainForm& form = program.form;
+  Engine& engine = program.engine;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  Shot(&form, "main-title");
+
+  ChooseTheme(program, 0);
+  QCOMPARE(form.windowTitle(), QString("TAVRO - ANIMALS"));
+  QVERIFY(form.Field()->isVisible());
+  QVERIFY(form.StatPan()->isVisible());
+  QCOMPARE(form.StatusLabel("Label5")->text(), QString("Words: 3"));
+  QVERIFY(engine.GoButtonVisible);
+  QVERIFY(std::count(program.waits.begin(), program.waits.end(), 2.5) == 1);
+  QVERIFY(!form.GameTimer().isActive());
+
+  // Three words at level 1; each is spelled in row 19 from two pairs: the first
+  // two letters dropped where the pair starts, then the third letter twice,
+  // moved two columns right.
+  program.Pair(0, 1);
+  for (int word = 0; word < 3; ++word) {
+    const std::string active = engine.LabWordList;
+    QCOMPARE(static_cast<int>(active.size()), 3);
+    if (word == 0) {
+      QTest::keyClick(&form, Qt::Key_Return);  // GO spawns the first pair
+      QVERIFY(!engine.GoButtonVisible);
+      QVERIFY(form.GameTimer().isActive());
+      QCOMPARE(form.GameTimer().interval(), 900);
+      QCOMPARE(form.PointsTimer().interval(), MainForm::kTimerFloorMs);
+      QVERIFY(form.RadioButton()->isVisible());
+      Shot(&form, "main-playing");
+    }
+    QCOMPARE(engine.PairLetter[0], active[0]);
+    QCOMPARE(engine.PairLetter[1], active[1]);
+
+    program.Pair(2, 2);
+    QTest::keyClick(&form, Qt::Key_Space);
+    QCOMPARE(engine.Board[19][6], active[0]);
+    QCOMPARE(engine.Board[19][7], active[1]);
+    QCOMPARE(engine.PairLetter[0], active[2]);
+
+    // The field shows the landed tile and the new pair 1:1.
+    const QImage field = form.Field()->grab().toImage();
+    QCOMPARE(field.pixel(CellX(7) + 5, CellY(19) + 5), engine.GameScreen.At(CellX(7) + 5, CellY(19) + 5));
+    QCOMPARE(field.pixel(engine.MainBox[0].left + 8, engine.MainBox[0].top + 8),
+             engine.TileImage(LetterImage(active[2])).At(8, 8));
+
+    QTest::keyClick(&form, Qt::Key_Left);
+    QCOMPARE(static_cast<int>(engine.PairCol[0]), 6);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&form, Qt::Key_Right);
+    QCOMPARE(static_cast<int>(engine.PairCol[0]), 9);
+    // In row 1 box 0 cannot turn upwards; one row down it can, and four turns
+    // bring it back.
+    QTest::keyClick(&form, Qt::Key_Up);
+    QCOMPARE(static_cast<int>(engine.PairRow[0]), 1);
+    QCOMPARE(static_cast<int>(engine.PairCol[0]), 9);
+    QTest::keyClick(&form, Qt::Key_Down);
+    QTest::keyClick(&form, Qt::Key_Up);
+    QCOMPARE(static_cast<int>(engine.PairCol[0]), 10);
+    QCOMPARE(static_cast<int>(engine.PairRow[0]), 1);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&form, Qt::Key_8, Qt::KeypadModifier);
+    QCOMPARE(static_cast<int>(engine.PairCol[0]), 9);
+    QCOMPARE(static_cast<int>(engine.PairRow[0]), 2);
+    // The spawn after this landing finds the word and draws the next word's first pair.
+    if (word < 2) program.Pair(0, 1);
+    QTest::keyClick(&form, Qt::Key_Space);
+    if (word < 2) {
+      QCOMPARE(static_cast<int>(engine.LevelWords[0]), word + 1);
+      QVERIFY(engine.LabWordList != active);
+    }
+  }
+
+  QCOMPARE(static_cast<int>(engine.Level), 2);
+  QCOMPARE(form.StatusLabel("Label4")->text(), QString("Level: 2"));
+  QVERIFY(engine.GoButtonVisible);
+  QVERIFY(!form.GameTimer().isActive());
+  QVERIFY(form.StatusLabel("Label3")->text() != QString("Score: 000000"));
+  QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
+  QVERIFY(form.GameTimer().isActive());
+  QCOMPARE(form.GameTimer().interval(), 700);
+}
+
+void MainWindowTest::minimiseStopsAndRestoreRestartsThePlayTimers() {
+  Program program;
+  MainForm& form = program.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  ChooseTheme(program, 2);
+  QTest::keyClick(&form, Qt::Key_Return);
+  QVERIFY(form.GameTimer().isActive() && form.PointsTimer().isActive());
+  program.sound.calls.clear();
+
+  QTest::keyClick(&form, Qt::Key_Escape);
+  QVERIFY(form.isMinimized());
+  QVERIFY(!form.GameTimer().isActive());
+  QVERIFY(!form.PointsTimer().isActive());
+  QCOMPARE(program.sound.calls, std::vector<std::string>{"music Stop"});
+
+  form.showNormal();
+  QVERIFY(!form.isMinimized());
+  QVERIFY(form.GameTimer().isActive());
+  QVERIFY(form.PointsTimer().isActive());
+  QCOMPARE(program.sound.calls.back(), std::string("music Play"));
+}
+
+void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
+  Program program;
+  MainForm& form = program.form;
+  Engine& engine = program.engine;
+  engine.TableDirectory = program.dir.path().toStdString();
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  ChooseTheme(program, 0);
+  QTest::keyClick(&form, Qt::Key_Return);
+  engine.Score = 4500;
+  engine.GameOverState = 1;
+
+  // Checked after the forms have closed, so a failure cannot leave one open.
+  bool radioDuringOver = true, refusedKeptOpen = false, timerRunning = false, escapeKeptOpen = false;
+  QString typed, shownName, shownScore, caption;
+  WhenModal<OverForm>([&](OverForm* over) {
+    Shot(over, "game-over");
+    radioDuringOver = form.RadioButton()->isVisible();
+    WhenModal<AskNameForm>([&](AskNameForm* ask) {
+      QTest::mouseClick(ask->OkButton(), Qt::LeftButton);  // empty: refused
+      refusedKeptOpen = ask->isVisible();
+      QTest::keyClicks(ask->NameBox(), "sPELL kING-XYZ");
+      typed = ask->NameBox()->text();
+      Shot(ask, "ask-name");
+      WhenModal<TopTenForm>([&](TopTenForm* table) {
+        Shot(table, "top-ten");
+        caption = table->windowTitle();
+        shownName = table->NamesLabel()->text();
+        shownScore = table->SlotLabel()->text();
+        timerRunning = table->NameTimer().isActive();
+        QTest::keyClick(table, Qt::Key_Escape);  // no way out but the close button
+        escapeKeptOpen = table->isVisible();
+        QTest::mouseClick(table->CloseButton(), Qt::LeftButton);
+      });
+      QTest::keyClick(ask->NameBox(), Qt::Key_Return);
+    });
+    QTest::mouseClick(over->OkButton(), Qt::LeftButton);
+  });
+  engine.GameOverSequence();
+
+  QVERIFY(!radioDuringOver);
+  QVERIFY(refusedKeptOpen);
+  QCOMPARE(typed, QString("sPELL kING"));
+  QVERIFY(timerRunning);
+  QVERIFY(escapeKeptOpen);
+  QCOMPARE(caption, QString("Word Top Ten - Animals Theme"));
+  QCOMPARE(shownName, QString("Best Player:  Spell king"));
+  QCOMPARE(shownScore, QString("4,500"));
+  QVERIFY(!form.Field()->isVisible());
+  QVERIFY(!form.StatPan()->isVisible());
+  QVERIFY(!form.Action(MenuItem::TopTen)->isEnabled());
+  QCOMPARE(static_cast<int>(engine.Level), 0);
+  QFile table(program.dir.filePath("An.dat"));
+  QVERIFY(table.open(QIODevice::ReadOnly));
+  QCOMPARE(table.readAll().left(25), QByteArray("Spell king\r\n 4500\r\n 0-1\r\n"));
+}
+
+void MainWindowTest::closeBoxAsksAndNoKeepsTheGame() {
+  Program program;
+  MainForm& form = program.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  ChooseTheme(program, 1);
+  QTest::keyClick(&form, Qt::Key_Return);
+
+  QString question;
+  bool timerDuringQuestion = true;
+  WhenModal<QMessageBox>([&](QMessageBox* box) {
+    question = box->windowTitle() + ": " + box->text();
+    timerDuringQuestion = program.form.GameTimer().isActive();
+    box->button(QMessageBox::No)->click();
+  });
+  form.close();
+  QCOMPARE(question, QString("EXIT GAME: Do you really want to leave this great game?"));
+  QVERIFY(!timerDuringQuestion);
+  QVERIFY(form.isVisible());
+  QVERIFY(form.GameTimer().isActive());
+  QVERIFY(!program.quit);
+
+  WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+  form.Action(MenuItem::Exit)->trigger();
+  QVERIFY(program.quit);
+  QCOMPARE(static_cast<int>(program.engine.GameOverState), 2);
+  QVERIFY(!form.GameTimer().isActive());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
