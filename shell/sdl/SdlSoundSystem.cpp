@@ -20,6 +20,11 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kCueChannel = 0;
+// SDL_mixer drives FluidSynth's gain up to 1.2 at full music volume, where our
+// full-band tunes clip and drown the cues. A quarter (gain 0.3) puts a typical
+// tune at -17 to -20 dB RMS with its peaks just under full scale: level with the
+// cues (-12 to -19 dB RMS, peaks at -1.5 dB), not a whisper under them.
+constexpr int kMusicVolume = MIX_MAX_VOLUME / 4;
 
 // Debian's General MIDI soundfonts, most likely first.
 constexpr std::array<const char*, 4> kSoundFonts = {
@@ -127,7 +132,7 @@ class SdlSoundSystem : public SoundSystem {
     if (!audioOpen_) return;
     Mix_AllocateChannels(1);
     Mix_Volume(kCueChannel, MIX_MAX_VOLUME);
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    Mix_VolumeMusic(kMusicVolume);
     for (const char* font : kSoundFonts) {
       if (Exists(font)) {
         Mix_SetSoundFonts(font);
