@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Starts the real program on a private X server, opens New Game from the
+# keyboard, clicks the first theme, starts the level with Enter and checks on a
+# screenshot that the field is drawn. Usage: NewGameOnScreen.sh <program dir> <shot dir>
+set -euo pipefail
+
+program_dir=$1
+shots=$2
+work=$(mktemp -d)
+mkdir -p "$shots"
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -display ":$display" -window root "$shots/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# A copy of the program directory, so the run never touches the build's tables.
+cp -r "$program_dir" "$work/Tavro"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=$(tr -d '[:space:]' <"$work/display")
+[ -n "$display" ] || fail "Xvfb did not start"
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+
+"$work/Tavro/$(basename "$program_dir")" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+xdo() { xdotool "$@" 2>/dev/null; }
+
+# Waits until a visible window's name matches; prints its id.
+wait_window() {
+  local pattern=$1 id=""
+  for _ in $(seq 100); do
+    id=$(xdo search --onlyvisible --name "$pattern" | tail -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+geometry() { xdo getwindowgeometry --shell "$1"; }
+
+main=$(wait_window '^TAVRO$') || fail "the main window did not show"
+eval "$(geometry "$main" | sed 's/^/MAIN_/')"
+sleep 0.5
+
+# Keys go to the window under the pointer on a server without a window manager.
+xdo mousemove $((MAIN_X + 20)) $((MAIN_Y + MAIN_HEIGHT - 20))
+xdo click 1
+xdo key ctrl+n
+
+levels=""
+for _ in $(seq 100); do
+  for id in $(xdo search --onlyvisible --name '^TAVRO$'); do
+    [ "$id" != "$main" ] && levels=$id
+  done
+  [ -n "$levels" ] && break
+  sleep 0.1
+done
+[ -n "$levels" ] || fail "New Game did not open the theme form"
+eval "$(geometry "$levels" | sed 's/^/LEVELS_/')"
+import -window root "$shots/theme-form.png"
+
+# The first theme's click area: 201 x 119 at (33, 14) on a 1024 x 768 screen.
+xdo mousemove $((LEVELS_X + 33 + 100)) $((LEVELS_Y + 14 + 60))
+sleep 0.2
+xdo click 1
+wait_window '^TAVRO - ANIMALS$' >/dev/null || fail "the caption did not name the theme"
+
+# The theme presentation holds the program; the form closes after it.
+for _ in $(seq 150); do
+  xwininfo -id "$levels" 2>/dev/null | grep -q 'IsViewable' || break
+  sleep 0.1
+done
+xwininfo -id "$levels" 2>/dev/null | grep -q 'IsViewable' && fail "the theme form stayed open"
+sleep 0.5
+import -window root "$shots/level-set-up.png"
+
+xdo mousemove $((MAIN_X + 20)) $((MAIN_Y + MAIN_HEIGHT - 20))
+xdo key Return
+sleep 1.5
+import -window root "$shots/playing.png"
+
+# The field: 378 x 333 at (135, 8) of the client area, which lies under the menu bar.
+eval "$(geometry "$main" | sed 's/^/MAIN_/')"
+menu=$((MAIN_HEIGHT - 445))
+field_x=$((MAIN_X + 135))
+field_y=$((MAIN_Y + menu + 8))
+colours=$(convert "$shots/playing.png" -crop "378x333+${field_x}+${field_y}" +repage -format '%k' info:)
+echo "field at ${field_x},${field_y}: $colours colours"
+[ "$colours" -gt 1 ] || fail "the field is one flat colour"
+
+# The falling pair: tiles in the top rows of the well, not the grey of the field.
+pair=$(convert "$shots/playing.png" -crop "64x160+$((field_x + 156))+$((field_y + 12))" +repage -format '%k' info:)
+echo "pair area: $pair colours"
+[ "$pair" -gt 2 ] || fail "no falling pair is drawn"
+
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+echo "PASS"
