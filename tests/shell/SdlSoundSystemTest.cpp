@@ -43,6 +43,14 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// The disk driver's recording: 16-bit stereo samples at 44100 Hz.
+std::vector<std::int16_t> Recording(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::int16_t> samples;
+  for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+  return samples;
+}
+
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 template <typename F>
@@ -103,10 +111,8 @@ TEST_F(SdlSoundTest, NewCueCutsOffThePlayingOne) {
     sound->PlayCue("Short.wav", CueMode::Sync);  // 0.4 s at a fifth of full scale
     std::this_thread::sleep_for(300ms);
   }
-  // 16-bit stereo at 44100 Hz, read in 10 ms windows and classed by their peak.
-  std::ifstream in(recording, std::ios::binary);
-  std::vector<std::int16_t> samples;
-  for (std::int16_t s; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+  // Read in 10 ms windows, classed by their peak.
+  const auto samples = Recording(recording);
   constexpr std::size_t kWindow = 441 * 2;
   int longWindows = 0, shortWindows = 0, mixedWindows = 0, longAfterShort = 0;
   for (std::size_t i = 0; i + kWindow <= samples.size(); i += kWindow) {
@@ -127,6 +133,24 @@ TEST_F(SdlSoundTest, NewCueCutsOffThePlayingOne) {
   EXPECT_GT(longWindows, 10);
   EXPECT_LT(longWindows, 90) << "the long cue was cut off before its end";
   EXPECT_GE(shortWindows, 35) << "the short cue played out";
+}
+
+TEST_F(SdlSoundTest, TuneIsHeardThroughTheSoundfont) {
+  const auto recording = dir / "music.raw";
+  {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", recording.c_str());
+    auto sound = Open();
+    sound->MusicFileName("Midi1.mid");
+    sound->MusicCommand("Open");
+    sound->MusicCommand("Play");
+    std::this_thread::sleep_for(800ms);
+  }
+  const auto samples = Recording(recording);
+  double sum = 0;
+  for (auto s : samples) sum += double(s) * s;
+  const double rms = std::sqrt(sum / std::max<std::size_t>(1, samples.size())) / 32768;
+  EXPECT_GT(20 * std::log10(rms + 1e-12), -50.0) << "dB RMS of a piano line: the synthesiser made sound";
 }
 
 TEST_F(SdlSoundTest, DeviceCheckCountsOnlyARealOrExplicitlyChosenDriver) {
