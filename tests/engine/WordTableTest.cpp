@@ -19,7 +19,7 @@ struct ThemeWords {
   std::array<const char*, kLevelCount> levels;
 };
 
-const ThemeWords kVolume1Words[kThemeCount] = {{
+const ThemeWords kVolume1Words[kThemeCount] = {
     {"Animals",
      {{
          "Cow Dog Pig",
@@ -98,9 +98,9 @@ const ThemeWords kVolume1Words[kThemeCount] = {{
          "Empires Yankies Evolution Dark-Ages Monarchs",
          "Gold-Rush *5-4 Sun-Dail Monoliths Castle Moon-Shot",
      }}},
-}};
+};
 
-const ThemeWords kVolume2Words[kThemeCount] = {{
+const ThemeWords kVolume2Words[kThemeCount] = {
     {"Wild West",
      {{
          "Army *4 Gold",
@@ -179,7 +179,7 @@ const ThemeWords kVolume2Words[kThemeCount] = {{
          "Laredo Nagasaki Singapore Shanghai Helsinki",
          "Kathmandu Wellington Devonport Melbourne San-Marino Copenhagen",
      }}},
-}};
+};
 
 std::vector<std::string> Slots(const std::string& level) {
   std::vector<std::string> slots;

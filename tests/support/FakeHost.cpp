@@ -37,6 +37,7 @@ std::vector<std::string> FakeHost::Lines(std::initializer_list<std::string_view>
 
 void FakeHost::Refresh() {
   if (logRefreshes) log.emplace_back("refresh");
+  if (onRefresh) onRefresh();
 }
 
 void FakeHost::Wait(double seconds) {

@@ -36,6 +36,7 @@ class FakeHost : public Host {
   std::deque<std::string> inputs;
   std::function<void(Form)> onForm;                     // runs while a form is "open"
   std::function<void(std::string_view, CueMode)> onCue;  // runs when a cue plays
+  std::function<void()> onRefresh;                      // runs at every refresh, after logging it
   long musicPosition = 0;
   long musicLength = 1;
   std::map<std::string, Image> pictures;  // overrides; a name mapped to an empty image is missing
