@@ -79,7 +79,9 @@ TEST_F(LevelsTest, SetUpEmptiesTheWellAndWaitsForGoWithTheLevelsSpeedAndPicture)
     EXPECT_EQ(engine.Points, "3,000,000") << name;
     EXPECT_EQ(Well(), std::vector<std::string>(kRows, std::string(kColumns, '.'))) << name;
     EXPECT_EQ(engine.WordList(2, c.level, c.theme), second) << name;
-    if (c.level > 1) EXPECT_FALSE(engine.WordList(1, c.level - 1, c.theme).empty()) << name;
+    if (c.level > 1) {
+      EXPECT_FALSE(engine.WordList(1, c.level - 1, c.theme).empty()) << name;
+    }
 
     EXPECT_EQ(host.Lines({"picture"}), std::vector<std::string>{std::string("picture ") + c.picture}) << name;
     EXPECT_EQ(engine.GameScreen, FakePicture(c.picture, kFieldWidth, kFieldHeight)) << name;
