@@ -69,8 +69,11 @@ TEST_F(SpawnTest, LettersFromWordCheatDrawsEveryLetterFromTheWord) {
   engine.LettersFromWord = 1;
   for (int i = 0; i < 500; ++i) {
     engine.SpawnPair();
-    for (char t : engine.PairLetter)
-      if (std::isalpha(static_cast<unsigned char>(t))) EXPECT_NE(std::string("OWL").find(t), std::string::npos) << t;
+    for (char t : engine.PairLetter) {
+      if (std::isalpha(static_cast<unsigned char>(t))) {
+        EXPECT_NE(std::string("OWL").find(t), std::string::npos) << t;
+      }
+    }
   }
 }
 
