@@ -335,7 +335,9 @@ QImage MakeGameOver() {
   p.drawRect(area);
   Sunburst(p, area, QPointF(193, 90), QColor(255, 255, 255, 90), QColor(255, 255, 255, 0), 18, 0.18);
   Rng rng(666);
-  FallingTiles(p, rng, area.adjusted(-10, 0, 10, 10), QRectF(20, 50, 347, 80), 10, 13, 20, 0.9);
+  // Tiles tumble around the words, clear of the OK button in the bottom right corner.
+  FallingTiles(p, rng, QRectF(16, 34, 290, 146), QRectF(14, 50, 359, 78), 7, 13, 19, 0.9);
+  FallingTiles(p, rng, QRectF(322, 34, 46, 40), QRectF(14, 50, 359, 78), 1, 13, 19, 0.9);
   Lettering big;
   big.font = SansBold(47);
   big.fill = LetterGradient(88, 50, QColor(255, 255, 120), QColor(255, 60, 20));

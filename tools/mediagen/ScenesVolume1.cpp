@@ -335,8 +335,9 @@ void PaintHistory(Scene& s) {
            s.Ground(QColor(50, 90, 50)), 0.4, 0.05);
   }
   // The castle on its hill.
-  const QPointF castleBase(s.X(0.8), s.Y(0.6));
-  const Shape castle = Castle(castleBase, s.S(150), s.S(140));
+  const QPointF castleBase(s.X(s.Narrow() ? 0.9 : 0.8), s.Y(0.6));
+  const double castleWidth = s.S(s.Narrow() ? 120 : 150);
+  const Shape castle = Castle(castleBase, castleWidth, s.S(140));
   s.Fill(castle, QColor(176, 166, 150), 0.15, 0.1);
   s.p.setBrush(s.Lit(QColor(50, 40, 36), 0.15));
   QPainterPath gate;
@@ -344,7 +345,7 @@ void PaintHistory(Scene& s) {
   s.p.drawPath(gate);
   for (const auto& [dx, dy] : {std::pair{-0.2, 0.55}, {0.2, 0.6}, {-0.05, 0.48}, {0.05, 0.48}, {-0.42, 0.4}, {0.42, 0.4}}) {
     s.p.setBrush(s.mood.lamps ? QColor(255, 210, 110) : s.Lit(QColor(40, 36, 40), 0.15));
-    s.p.drawRect(QRectF(castleBase.x() + dx * s.S(150) - s.S(2), castleBase.y() - dy * s.S(140), s.S(4), s.S(7)));
+    s.p.drawRect(QRectF(castleBase.x() + dx * castleWidth - s.S(2), castleBase.y() - dy * s.S(140), s.S(4), s.S(7)));
   }
   s.GroundBand(0.7, QColor(120, 150, 80), QColor(90, 130, 60));
   QPainterPath road;

@@ -295,9 +295,9 @@ QImage ScatterBombTile() {
 // 37: the row bomb: a stick of dynamite lying across the tile, arrows at both ends.
 QImage RowBombTile() {
   return Painted([](QImage& t, QPainter& p) {
-    PlainBase(t, QColor(70, 70, 84), QColor(36, 36, 46), QColor(110, 110, 130));
+    PlainBase(t, QColor(60, 60, 74), QColor(26, 26, 36), QColor(110, 110, 130));
     p.setPen(Qt::NoPen);
-    p.setBrush(VerticalGradient(5.5, 11.5, {QColor(255, 120, 110), QColor(210, 20, 20), QColor(120, 0, 0)}));
+    p.setBrush(VerticalGradient(5.5, 11.5, {QColor(255, 170, 150), QColor(240, 60, 44), QColor(176, 20, 20)}));
     p.drawRoundedRect(QRectF(4, 5.5, 8, 6), 1.2, 1.2);
     p.setBrush(QColor(250, 230, 200));
     p.drawRect(QRectF(6.5, 5.5, 1, 6));
