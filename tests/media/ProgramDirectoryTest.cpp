@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,29 +80,28 @@ void CheckIcon(const MediaFile& file, const fs::path& path) {
   }
 }
 
-void CheckTopTenTable(const MediaFile& file, const fs::path& path) {
-  const auto lines = ReadTextLines(path);
-  ASSERT_TRUE(lines) << file.name;
-  ASSERT_EQ(lines->size(), 30u) << file.name;
+// The tables as shipped: ten invented players, best first, as the game writes them.
+void CheckStartingTable(const std::string& name, const std::vector<std::string>& lines) {
+  ASSERT_EQ(lines.size(), 30u) << name;
   const std::regex score(" [1-9][0-9]*000");
   const std::regex tag(" 0-([1-9]|10)");
   long previous = -1;
   for (std::size_t entry = 0; entry < 10; ++entry) {
-    const std::string& name = (*lines)[entry * 3];
-    EXPECT_FALSE(name.empty()) << file.name;
-    EXPECT_LE(name.size(), 10u) << file.name << ": " << name;
-    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(name[0]))) << name;
-    for (std::size_t i = 1; i < name.size(); ++i) {
-      EXPECT_FALSE(std::isupper(static_cast<unsigned char>(name[i]))) << name;
+    const std::string& player = lines[entry * 3];
+    EXPECT_FALSE(player.empty()) << name;
+    EXPECT_LE(player.size(), 10u) << name << ": " << player;
+    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(player[0]))) << player;
+    for (std::size_t i = 1; i < player.size(); ++i) {
+      EXPECT_FALSE(std::isupper(static_cast<unsigned char>(player[i]))) << player;
     }
-    const std::string& points = (*lines)[entry * 3 + 1];
-    ASSERT_TRUE(std::regex_match(points, score)) << file.name << ": '" << points << "'";
+    const std::string& points = lines[entry * 3 + 1];
+    ASSERT_TRUE(std::regex_match(points, score)) << name << ": '" << points << "'";
     const long value = std::stol(points);
     if (previous >= 0) {
-      EXPECT_LT(value, previous) << file.name << ": scores not in descending order";
+      EXPECT_LT(value, previous) << name << ": scores not in descending order";
     }
     previous = value;
-    EXPECT_TRUE(std::regex_match((*lines)[entry * 3 + 2], tag)) << file.name << ": '" << (*lines)[entry * 3 + 2] << "'";
+    EXPECT_TRUE(std::regex_match(lines[entry * 3 + 2], tag)) << name << ": '" << lines[entry * 3 + 2] << "'";
   }
 }
 
@@ -129,15 +129,10 @@ void CheckFile(const MediaFile& file, const fs::path& directory) {
       break;
     }
     case Kind::TopTenTable:
-      CheckTopTenTable(file, path);
+    case Kind::Settings:
+      // Player data: the game may have rewritten it since; it must still be readable.
+      EXPECT_TRUE(ReadTextLines(path)) << file.name;
       break;
-    case Kind::Settings: {
-      // The player may have changed the choices since; the form must hold.
-      const auto lines = ReadTextLines(path);
-      ASSERT_TRUE(lines && lines->size() == 1) << file.name;
-      EXPECT_TRUE(std::regex_match(lines->front(), std::regex("[01],[01],0"))) << lines->front();
-      break;
-    }
   }
 }
 
@@ -159,6 +154,18 @@ TEST(ProgramDirectory, ListNamesEachFileOnceIgnoringCase) {
   }
 }
 
+TEST(ProgramDirectory, ShipsTenPlayersPerThemeAndEverySoundOn) {
+  for (const Program& program : Programs()) {
+    for (const MediaFile& file : ProgramFiles(program.volume)) {
+      if (file.kind == Kind::TopTenTable) {
+        CheckStartingTable(file.name, file.lines());
+      } else if (file.kind == Kind::Settings) {
+        EXPECT_EQ(file.lines(), std::vector<std::string>{"1,1,0"});
+      }
+    }
+  }
+}
+
 // Same bytes every build: a fresh run into empty directories gives exactly the
 // files the build put into the program directories; the data files start as shipped.
 TEST(ProgramDirectory, GenerationIsDeterministic) {
@@ -174,6 +181,12 @@ TEST(ProgramDirectory, GenerationIsDeterministic) {
       const Bytes made = ReadBytes(fresh / file.name);
       if (file.kind == Kind::Settings) {
         EXPECT_EQ(std::string(made.begin(), made.end()), "1,1,0\r\n");
+      } else if (file.kind == Kind::TopTenTable) {
+        const auto lines = ReadTextLines(fresh / file.name);
+        ASSERT_TRUE(lines) << file.name;
+        EXPECT_EQ(*lines, file.lines()) << file.name;
+        EXPECT_EQ(std::count(made.begin(), made.end(), '\n'), 30) << file.name;
+        EXPECT_EQ(std::count(made.begin(), made.end(), '\r'), 30) << file.name;
       } else if (!file.playerData) {
         EXPECT_TRUE(made == ReadBytes(program.directory / file.name)) << file.name << " differs between runs";
       }

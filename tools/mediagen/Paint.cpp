@@ -219,12 +219,6 @@ QRectF DrawLettering(QPainter& p, const QString& text, const QPointF& centre, co
   }
   p.setBrush(style.fill);
   p.drawPath(path);
-  if (style.highlight.alpha() > 0) {
-    p.setClipPath(path);
-    p.setPen(QPen(style.highlight, std::max(1.0, style.font.pixelSize() / 24.0)));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path.translated(0, std::max(1.0, style.font.pixelSize() / 20.0)));
-  }
   p.restore();
   return outline.boundingRect();
 }

@@ -71,7 +71,6 @@ struct Lettering {
   QColor shadow = QColor(0, 0, 0, 160);
   QPointF shadowOffset = QPointF(3, 3);
   int shadowBlur = 3;
-  QColor highlight = QColor(0, 0, 0, 0);  // a thin light line along the top of the letters
 };
 QRectF DrawLettering(QPainter& p, const QString& text, const QPointF& centre, const Lettering& style);
 // A gradient for lettering from `top` to `bottom` colour across the text's height around `centreY`.

@@ -8,6 +8,7 @@
 #include "engine/GameTables.h"
 #include "tools/mediagen/Artwork.h"
 #include "tools/mediagen/Pictures.h"
+#include "tools/mediagen/Shapes.h"
 #include "tools/mediagen/ThemeArt.h"
 
 namespace tavro::media {
@@ -229,34 +230,13 @@ QImage MakeThemeCompleted(const VolumeContent& volume) {
       p.drawEllipse(end, 1.5, 1.5);
     }
   }
-  // The cup.
+  // The cup on its plinth.
   const QPointF base(189, 262);
   const double h = 130;
-  QPainterPath cup;
-  cup.moveTo(base.x() - 0.3 * h, base.y() - h);
-  cup.lineTo(base.x() + 0.3 * h, base.y() - h);
-  cup.cubicTo(base.x() + 0.3 * h, base.y() - 0.62 * h, base.x() + 0.12 * h, base.y() - 0.5 * h, base.x() + 0.05 * h,
-              base.y() - 0.48 * h);
-  cup.lineTo(base.x() - 0.05 * h, base.y() - 0.48 * h);
-  cup.cubicTo(base.x() - 0.12 * h, base.y() - 0.5 * h, base.x() - 0.3 * h, base.y() - 0.62 * h, base.x() - 0.3 * h,
-              base.y() - h);
-  cup.closeSubpath();
-  QPainterPath whole = cup;
-  for (double side : {-1.0, 1.0}) {
-    QPainterPath handle;
-    handle.addEllipse(QPointF(base.x() + side * 0.33 * h, base.y() - 0.82 * h), 0.12 * h, 0.13 * h);
-    QPainterPath hole;
-    hole.addEllipse(QPointF(base.x() + side * 0.33 * h, base.y() - 0.82 * h), 0.07 * h, 0.08 * h);
-    whole = whole.united(handle.subtracted(hole));
-  }
-  QPainterPath stem;
-  stem.addRect(QRectF(base.x() - 0.05 * h, base.y() - 0.5 * h, 0.1 * h, 0.3 * h));
-  stem.addEllipse(QPointF(base.x(), base.y() - 0.3 * h), 0.1 * h, 0.04 * h);
-  whole = whole.united(stem.simplified());
-  QPainterPath plinth;
-  plinth.addRect(QRectF(base.x() - 0.22 * h, base.y() - 0.2 * h, 0.44 * h, 0.2 * h));
-  plinth.addRect(QRectF(base.x() - 0.17 * h, base.y() - 0.25 * h, 0.34 * h, 0.06 * h));
-  DropShadow(p, whole.united(plinth.simplified()), QPointF(5, 6), 5, QColor(60, 0, 30, 170));
+  const Shape cup = Trophy(base, h);
+  QPainterPath whole;
+  for (const QPainterPath& part : cup.parts) whole = whole.united(part);
+  DropShadow(p, whole, QPointF(5, 6), 5, QColor(60, 0, 30, 170));
   QLinearGradient gold(base.x() - 0.45 * h, 0, base.x() + 0.45 * h, 0);
   gold.setColorAt(0, QColor(150, 96, 10));
   gold.setColorAt(0.35, QColor(255, 246, 170));
@@ -264,12 +244,12 @@ QImage MakeThemeCompleted(const VolumeContent& volume) {
   gold.setColorAt(1, QColor(130, 80, 0));
   p.setPen(QPen(QColor(90, 50, 0), 1.5));
   p.setBrush(gold);
-  p.drawPath(whole);
+  p.drawPath(cup.parts[0].united(cup.parts[1]));
   QLinearGradient wood(0, base.y() - 0.25 * h, 0, base.y());
   wood.setColorAt(0, QColor(120, 60, 30));
   wood.setColorAt(1, QColor(60, 26, 10));
   p.setBrush(wood);
-  p.drawPath(plinth.simplified());
+  p.drawPath(cup.parts[2]);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 200));
   p.drawPath(Star(QPointF(base.x() - 0.14 * h, base.y() - 0.86 * h), 9, 2.5, 4));

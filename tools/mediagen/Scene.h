@@ -89,7 +89,7 @@ class Scene {
   // A building with a lit front, a shaded side and rows of windows.
   void Building(const QRectF& front, double sideWidth, const QColor& base, double distance, double windowChance,
                 double windowSize);
-  // Everything light-coloured is drawn lit by the mood but glows when lamps are on.
+  // A lamp: a pale bulb by day, a glowing light when the lamps are on.
   void Lamp(const QPointF& at, double radius, const QColor& colour);
 };
 

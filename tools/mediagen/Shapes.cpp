@@ -530,15 +530,6 @@ Shape Temple(const QPointF& base, double w, double h) {
   return s;
 }
 
-Shape BrokenColumn(const QPointF& base, double h, double w) {
-  Shape s;
-  const double x = base.x(), y = base.y();
-  s.Rect(QRectF(x - 0.7 * w, y - 0.06 * h, 1.4 * w, 0.06 * h));
-  s.Poly({{x - 0.5 * w, y - 0.05 * h}, {x - 0.48 * w, y - 0.9 * h}, {x - 0.2 * w, y - 0.95 * h}, {x + 0.05 * w, y - h},
-          {x + 0.2 * w, y - 0.9 * h}, {x + 0.48 * w, y - 0.86 * h}, {x + 0.5 * w, y - 0.05 * h}});
-  return s;
-}
-
 Shape Lighthouse(const QPointF& base, double h) {
   Shape tower, top, glass;
   const double x = base.x(), y = base.y();

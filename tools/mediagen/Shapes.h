@@ -72,7 +72,6 @@ Shape Sphinx(const QPointF& base, double length);
 Shape Obelisk(const QPointF& base, double height);
 Shape Castle(const QPointF& base, double width, double height);
 Shape Temple(const QPointF& base, double width, double height);
-Shape BrokenColumn(const QPointF& base, double height, double width);
 // Parts: [0] tower, [1] gallery and lantern house, [2] lantern glass.
 Shape Lighthouse(const QPointF& base, double height);
 // Parts: [0] hull, [1] mast, [2] mainsail, [3] jib.
