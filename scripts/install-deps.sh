@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
   fluidsynth sox poppler-utils
+  fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()
