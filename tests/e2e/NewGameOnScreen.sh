@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Starts the real program on a private X server, opens New Game from the
 # keyboard, clicks the first theme, starts the level with Enter and checks on a
-# screenshot that the field is drawn. Usage: NewGameOnScreen.sh <program dir> <shot dir>
+# screenshot that the field is drawn.
+# Usage: NewGameOnScreen.sh <program dir> <shot dir> <main caption> <first theme's caption>
 set -euo pipefail
 
 program_dir=$1
 shots=$2
+caption=$3
+theme_caption=$4
 work=$(mktemp -d)
 mkdir -p "$shots"
 xvfb_pid=""
@@ -54,7 +57,7 @@ wait_window() {
 
 geometry() { xdo getwindowgeometry --shell "$1"; }
 
-main=$(wait_window '^TAVRO$') || fail "the main window did not show"
+main=$(wait_window "^${caption}\$") || fail "the main window did not show"
 eval "$(geometry "$main" | sed 's/^/MAIN_/')"
 sleep 0.5
 
@@ -65,7 +68,7 @@ xdo key ctrl+n
 
 levels=""
 for _ in $(seq 100); do
-  for id in $(xdo search --onlyvisible --name '^TAVRO$'); do
+  for id in $(xdo search --onlyvisible --name "^${caption}\$"); do
     [ "$id" != "$main" ] && levels=$id
   done
   [ -n "$levels" ] && break
@@ -79,7 +82,7 @@ import -window root "$shots/theme-form.png"
 xdo mousemove $((LEVELS_X + 33 + 100)) $((LEVELS_Y + 14 + 60))
 sleep 0.2
 xdo click 1
-wait_window '^TAVRO - ANIMALS$' >/dev/null || fail "the caption did not name the theme"
+wait_window "^${theme_caption}\$" >/dev/null || fail "the caption did not name the theme"
 
 # The theme presentation holds the program; the form closes after it.
 for _ in $(seq 150); do
