@@ -87,18 +87,19 @@ TEST(SettingsFile, FoundWithoutRegardToCaseAndRewrittenInPlace) {
   EXPECT_FALSE(std::filesystem::exists(dir / "game.dat")) << "no second settings file beside the first";
 }
 
-TEST(SettingsFile, FailedWriteReportsFalseAndKeepsTheOldFile) {
+TEST(SettingsFile, FailedWriteReportsFalseAndLeavesNothingBehind) {
   TempDir dir;
-  EXPECT_FALSE(WriteSettings(dir / "no" / "such" / "dir", {0, 0}));
-  ASSERT_TRUE(WriteSettings(dir.path(), {1, 1}));
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (std::ofstream(dir / "probe")) {
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-    GTEST_SKIP() << "running with rights that ignore file permissions";
-  }
+  // Something that is not a file stands where the settings go: the rename fails.
+  std::filesystem::create_directories(dir / "game.dat" / "inside");
   EXPECT_FALSE(WriteSettings(dir.path(), {0, 0}));
-  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-  EXPECT_EQ(Contents(dir / "game.dat"), "1,1,0\r\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"game.dat"}) << "no temporary file is left beside it";
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "game.dat" / "inside"));
+
+  WriteFile(dir / "plain", {'x'});
+  EXPECT_FALSE(WriteSettings(dir / "plain", {0, 0})) << "the program directory is a file";
+  EXPECT_FALSE(WriteSettings(dir / "no" / "such" / "dir", {0, 0}));
 }
 
 }  // namespace
