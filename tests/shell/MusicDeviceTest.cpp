@@ -156,7 +156,7 @@ TEST_F(MusicDeviceTest, ClosedDeviceReportsAnEndedPieceSoTheNextSpawnOpensATune)
 }
 
 // The consequences of the command orders that the game's sites send.
-TEST_F(MusicDeviceTest, SiteOrdersHaveTheirDocumentedEffects) {
+TEST_F(MusicDeviceTest, CommandOrdersOfTheGameHaveTheirEffects) {
   // Top Ten Players during a game: "Pause"; the table sends "STOP", "CLOSE";
   // the "Play" after it closes finds nothing open.
   OpenAndPlay("Midi1.mid");
