@@ -108,8 +108,6 @@ LevelsForm::LevelsForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(
   describe_ = new QLabel(this);
   describe_->setObjectName("Describe");
   describe_->setAlignment(Qt::AlignCenter);
-  describe_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  describe_->setAutoFillBackground(true);
   describe_->setGeometry(Px(3540, tpp), Px(3120, tpp), Px(2490, tpp), Px(375, tpp));
   if (pixelLayout) describe_->setGeometry(239, 214, 160, describe_->height());
   describe_->setFont(SansFont(13.5, true));
@@ -128,10 +126,8 @@ void LevelsForm::showEvent(QShowEvent* event) {
 }
 
 void LevelsForm::SetDescribe(const QString& text, const QColor& colour) {
-  QPalette colours = describe_->palette();
-  colours.setColor(QPalette::Window, QColor(192, 192, 192));
-  colours.setColor(QPalette::WindowText, colour);
-  describe_->setPalette(colours);
+  describe_->setStyleSheet(QString("QLabel { color: %1; background: #c0c0c0; border: 1px solid #000000; }")
+                               .arg(colour.name()));
   describe_->setText(text);
 }
 
