@@ -24,6 +24,7 @@
 #include "games/qt/LevelsForm.h"
 #include "games/qt/TopTenForm.h"
 #include "shell/qt/FieldWidget.h"
+#include "shell/qt/KeyMap.h"
 #include "shell/qt/Fonts.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/OverForm.h"
@@ -106,6 +107,7 @@ class MainWindowTest : public QObject {
  private slots:
   void initTestCase() { InstallFontSubstitutions(); }
   void menuBar();
+  void keysMapToTheGamesCodes();
   void scriptedGameThroughTheWindow();
   void minimiseStopsAndRestoreRestartsThePlayTimers();
   void gameOverScreenNameEntryAndTopTenTable();
@@ -143,6 +145,25 @@ void MainWindowTest::menuBar() {
     }
     QCOMPARE(items, expected[index++]);
   }
+}
+
+void MainWindowTest::keysMapToTheGamesCodes() {
+  struct Case {
+    Qt::Key key;
+    bool keypad;
+    int code;
+  };
+  const Case cases[] = {
+      {Qt::Key_Left, false, 37},  {Qt::Key_Up, false, 38},     {Qt::Key_Right, false, 39},
+      {Qt::Key_Down, false, 40},  {Qt::Key_2, true, 98},       {Qt::Key_4, true, 100},
+      {Qt::Key_5, true, 101},     {Qt::Key_6, true, 102},      {Qt::Key_8, true, 104},
+      {Qt::Key_Left, true, 37},   {Qt::Key_Clear, true, 12},   {Qt::Key_5, false, 53},
+      {Qt::Key_Minus, false, 189}, {Qt::Key_Minus, true, 109}, {Qt::Key_F1, false, 112},
+      {Qt::Key_F3, false, 114},   {Qt::Key_Escape, false, 27}, {Qt::Key_Return, false, 13},
+      {Qt::Key_Enter, true, 13},  {Qt::Key_Space, false, 32},  {Qt::Key_A, false, 65},
+      {Qt::Key_P, false, 80},     {Qt::Key_Z, false, 90},      {Qt::Key_Shift, false, 0},
+  };
+  for (const Case& c : cases) QCOMPARE(VirtualKey(c.key, c.keypad), c.code);
 }
 
 void MainWindowTest::scriptedGameThroughTheWindow() {
