@@ -219,7 +219,8 @@ TEST_P(Tune, PlaysLoudOnEveryChannelWithMelodyBassAndDrums) {
   std::sort(velocities.begin(), velocities.end());
   ASSERT_FALSE(velocities.empty());
   EXPECT_GE(velocities[velocities.size() / 2], 100) << "median velocity";
-  EXPECT_GE(velocities[velocities.size() / 10], 85) << "a tenth of the notes are soft";
+  // Instruments the soundfont plays loudly are balanced with softer velocities, but no part whispers.
+  EXPECT_GE(velocities[velocities.size() / 10], 64) << "a tenth of the notes are soft";
 }
 
 TEST_P(Tune, StaysInKeyAndEndsWithoutHangingNotes) {

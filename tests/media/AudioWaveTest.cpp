@@ -104,7 +104,9 @@ TEST(SoundFiles, DecodeAsAudibleCleanPcmOfFittingLength) {
 
       const Level level = Measure(wave.samples);
       EXPECT_GT(Decibels(level.rms), -30.0) << "too quiet to hear over the music";
-      EXPECT_GE(Decibels(level.peak), -4.0) << "not normalised";
+      // Normalised on the peak, or, for dense sounds, on their loudness.
+      EXPECT_TRUE(Decibels(level.peak) >= -4.0 || Decibels(level.rms) >= -17.0)
+          << "not normalised: peak " << Decibels(level.peak) << " dB, RMS " << Decibels(level.rms) << " dB";
       EXPECT_LT(level.peak, 32767.0 / 32768.0) << "clipped";
       EXPECT_LT(std::fabs(level.mean), 0.005) << "DC offset";
       // Starting or stopping away from zero clicks.

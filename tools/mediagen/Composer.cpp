@@ -142,6 +142,38 @@ int DegreeToSemitones(int degree, const std::array<int, 7>& scale) {
   return octave * 12 + scale[index];
 }
 
+// ---- Balance ----
+
+// The soundfont plays some instruments far louder than others (a string
+// ensemble sounds 20 dB above a xylophone), and every channel stays at full
+// volume, so the parts are balanced by velocity. The figures are the level of
+// an arpeggio at full velocity through the General MIDI soundfont the game
+// plays with (TimGM6mb), in dB of full scale: middle register for melody
+// and chord instruments, two octaves lower for the basses.
+double ProgramLoudness(int program) {
+  struct Level {
+    int program;
+    double db;
+  };
+  static constexpr Level kLevels[] = {
+      {0, -33.4},  {1, -33.2},  {3, -31.6},  {4, -27.8},  {7, -30.4},  {8, -33.0},  {9, -38.2},  {11, -26.7},
+      {12, -36.1}, {13, -42.1}, {16, -29.5}, {18, -28.3}, {20, -27.6}, {21, -29.1}, {22, -28.0}, {24, -30.8},
+      {25, -32.8}, {27, -32.0}, {28, -33.3}, {29, -29.8}, {32, -28.7}, {33, -28.8}, {34, -30.6}, {35, -28.3},
+      {36, -28.2}, {38, -28.7}, {39, -29.1}, {40, -26.2}, {46, -25.7}, {48, -18.1}, {49, -32.4}, {50, -26.5},
+      {52, -28.3}, {56, -29.4}, {57, -30.2}, {58, -31.9}, {60, -22.0}, {61, -33.3}, {62, -29.7}, {65, -27.4},
+      {68, -26.3}, {71, -27.3}, {72, -26.6}, {73, -26.5}, {74, -27.2}, {75, -28.4}, {78, -26.9}, {79, -23.8},
+      {80, -25.8}, {81, -23.9}, {82, -25.7}, {83, -29.1}, {88, -26.7}, {89, -33.9}, {105, -33.8}, {110, -26.9},
+      {114, -34.8},
+  };
+  for (const Level& l : kLevels) {
+    if (l.program == program) return l.db;
+  }
+  return -30.0;
+}
+
+// The tune is played at this level, or as loud as its instrument goes.
+constexpr double kTuneLevelDb = -25.0;
+
 // ---- Notes and parts ----
 
 struct Note {
@@ -212,10 +244,10 @@ private:
   int ShiftBetween(const std::vector<BarHarmony>& prog, int fromBar, int toBar) const;
 
   void PlayMelody(const std::vector<Tone>& tones, const std::vector<BarHarmony>& prog, int startStep, int transpose,
-                  std::vector<Note>& part, int octave, int velocity, int harmonyInterval);
-  void PlayBass(const std::vector<BarHarmony>& prog, int startStep, int bars, int transpose);
+                  std::vector<Note>& part, int octave, int velocity, int harmonyInterval, double gainDb);
+  void PlayBass(const std::vector<BarHarmony>& prog, int startStep, int bars, int transpose, double gainDb);
   void PlayComp(Comp comp, const std::vector<BarHarmony>& prog, int startStep, int bars, int transpose,
-                std::vector<Note>& part, int velocity);
+                std::vector<Note>& part, int velocity, double gainDb);
   void PlayDrums(int startStep, int bars, bool alternate, bool crash, bool fill);
   void PlayEnding(int startStep, int transpose);
 
@@ -224,6 +256,23 @@ private:
   int BassRoot(const Chord& chord, int transpose) const { return 33 + Mod12(style_.tonic + transpose + chord.root - 33); }
   std::uint32_t Tick(int step) const;
   int Human(int velocity) { return std::clamp(velocity + static_cast<int>(rng_.Next() % 7) - 3, 1, 127); }
+  // A velocity softened by `gainDb` (never louder): the synthesiser attenuates by 40 log10(127 / velocity) dB.
+  int Velocity(int nominal, double gainDb) {
+    return Human(static_cast<int>(std::lround(nominal * std::pow(10.0, std::min(0.0, gainDb) / 40.0))));
+  }
+  // The level of the section's tune and the gain that puts `program` `belowTune` dB under it.
+  static double TuneLevel(int program) { return std::min(kTuneLevelDb, ProgramLoudness(program)); }
+  static double Gain(int program, double level) { return level - ProgramLoudness(program); }
+  // Gains of the parts of a section whose tune `tuneProgram` plays; `otherProgram`
+  // doubles or harmonises it.
+  struct Mix {
+    double tune, other, comp, pad, bass;
+  };
+  Mix MixFor(int tuneProgram, int otherProgram) const {
+    const double level = TuneLevel(tuneProgram);
+    return {Gain(tuneProgram, level), Gain(otherProgram, level - 3.0), Gain(style_.programs.comp, level - 4.0),
+            Gain(style_.programs.pad, level - 8.0), Gain(style_.programs.bass, level - 1.0)};
+  }
 
   const Style& style_;
   Rng rng_;
@@ -463,7 +512,8 @@ std::vector<Tone> Composer::Phrase(const std::vector<Tone>& motif, const std::ve
 }
 
 void Composer::PlayMelody(const std::vector<Tone>& tones, const std::vector<BarHarmony>& prog, int startStep,
-                          int transpose, std::vector<Note>& part, int octave, int velocity, int harmonyInterval) {
+                          int transpose, std::vector<Note>& part, int octave, int velocity, int harmonyInterval,
+                          double gainDb) {
   for (std::size_t i = 0; i < tones.size(); ++i) {
     const Tone& t = tones[i];
     const Chord& chord = ChordAt(prog, t.step);
@@ -474,7 +524,7 @@ void Composer::PlayMelody(const std::vector<Tone>& tones, const std::vector<BarH
     }
     const int key = melodyBase_ + octave * 12 + transpose + DegreeToSemitones(degree, LocalScale(scale_, chord));
     const int accent = IsStrong(t.step, t.length) ? 8 : 0;
-    part.push_back({startStep + t.step, t.length, key, Human(velocity - 8 + accent)});
+    part.push_back({startStep + t.step, t.length, key, Velocity(velocity - 8 + accent, gainDb)});
   }
 }
 
@@ -507,12 +557,14 @@ std::vector<int> Composer::Voicing(const Chord& chord, int transpose) {
 }
 
 void Composer::PlayComp(Comp comp, const std::vector<BarHarmony>& prog, int startStep, int bars, int transpose,
-                        std::vector<Note>& part, int velocity) {
+                        std::vector<Note>& part, int velocity, double gainDb) {
   for (int bar = 0; bar < bars; ++bar) {
     const BarHarmony& h = prog[static_cast<std::size_t>(bar % static_cast<int>(prog.size()))];
     const int barStart = startStep + bar * barSteps_;
     auto chordNotes = [&](int stepInBar, int length, int vel) {
-      for (int key : Voicing(h.At(stepInBar), transpose)) part.push_back({barStart + stepInBar, length, key, Human(vel)});
+      for (int key : Voicing(h.At(stepInBar), transpose)) {
+        part.push_back({barStart + stepInBar, length, key, Velocity(vel, gainDb)});
+      }
     };
     switch (comp) {
       case Comp::Pad:
@@ -548,7 +600,8 @@ void Composer::PlayComp(Comp comp, const std::vector<BarHarmony>& prog, int star
           keys.push_back(keys.front() + 12);
           keys.push_back(keys[1] + 12);
           const int key = keys[static_cast<std::size_t>(kOrder[static_cast<std::size_t>(i % 8)]) % keys.size()];
-          part.push_back({barStart + s, every, key, Human(velocity - (s % 4 ? 6 : 0))});
+          // One note at a time: it may stand 2 dB nearer the tune than a chord.
+          part.push_back({barStart + s, every, key, Velocity(velocity - (s % 4 ? 6 : 0), gainDb + 2.0)});
         }
         break;
       }
@@ -556,7 +609,7 @@ void Composer::PlayComp(Comp comp, const std::vector<BarHarmony>& prog, int star
   }
 }
 
-void Composer::PlayBass(const std::vector<BarHarmony>& prog, int startStep, int bars, int transpose) {
+void Composer::PlayBass(const std::vector<BarHarmony>& prog, int startStep, int bars, int transpose, double gainDb) {
   enum Pitch { R, F, O, T, A };
   struct Hit {
     int step, length;
@@ -606,7 +659,7 @@ void Composer::PlayBass(const std::vector<BarHarmony>& prog, int startStep, int 
       while (key < 28) key += 12;
       while (key > 58) key -= 12;
       const int accent = hit.step % 8 == 0 ? 6 : 0;
-      parts_.bass.push_back({startStep + bar * barSteps_ + hit.step, hit.length, key, Human(120 + accent)});
+      parts_.bass.push_back({startStep + bar * barSteps_ + hit.step, hit.length, key, Velocity(120 + accent, gainDb)});
     }
   }
 }
@@ -674,7 +727,7 @@ void Composer::PlayDrums(int startStep, int bars, bool alternate, bool crash, bo
         const char c = line.pattern[static_cast<std::size_t>(s)];
         if (c == '.') continue;
         if (fillBar && s >= fillFrom) continue;
-        const int velocity = c == 'X' ? 127 : c == 'x' ? 114 : 88;
+        const int velocity = c == 'X' ? 127 : c == 'x' ? 114 : 100;
         parts_.drums.push_back({barStart + s, 1, line.key, Human(velocity)});
       }
     }
@@ -698,18 +751,20 @@ void Composer::PlayEnding(int startStep, int transpose) {
   const std::vector<BarHarmony> prog = ParseProgression(waltz ? "V7 I" : "IV-V7 I", barSteps_);
   std::vector<Tone> run = waltz ? std::vector<Tone>{{0, 4, 4}, {4, 4, 5}, {8, 4, 6}, {12, 8, 7}}
                                 : std::vector<Tone>{{0, 4, 2}, {4, 4, 3}, {8, 2, 4}, {10, 2, 5}, {12, 4, 6}, {16, 8, 7}};
-  PlayMelody(run, prog, startStep, transpose, parts_.lead, 0, 127, 0);
-  if (style_.programs.lead2 >= 0) PlayMelody(run, prog, startStep, transpose, parts_.lead2, 0, 118, -2);
-  PlayComp(style_.comp == Comp::Pad ? Comp::Quarters : style_.comp, prog, startStep, 1, transpose, parts_.comp, 116);
-  if (style_.programs.pad >= 0) PlayComp(Comp::Pad, prog, startStep, 1, transpose, parts_.pad, 108);
-  PlayBass(prog, startStep, 1, transpose);
+  const Mix mix = MixFor(style_.programs.lead, style_.programs.lead2);
+  PlayMelody(run, prog, startStep, transpose, parts_.lead, 0, 127, 0, mix.tune);
+  if (style_.programs.lead2 >= 0) PlayMelody(run, prog, startStep, transpose, parts_.lead2, 0, 118, -2, mix.other);
+  PlayComp(style_.comp == Comp::Pad ? Comp::Quarters : style_.comp, prog, startStep, 1, transpose, parts_.comp, 116,
+           mix.comp);
+  if (style_.programs.pad >= 0) PlayComp(Comp::Pad, prog, startStep, 1, transpose, parts_.pad, 108, mix.pad);
+  PlayBass(prog, startStep, 1, transpose, mix.bass);
   PlayDrums(startStep, 1, false, false, true);
   const int last = startStep + barSteps_;
-  for (int key : Voicing(prog[1].first, transpose)) parts_.comp.push_back({last, 8, key, 124});
+  for (int key : Voicing(prog[1].first, transpose)) parts_.comp.push_back({last, 8, key, Velocity(124, mix.comp)});
   if (style_.programs.pad >= 0) {
-    for (int key : Voicing(prog[1].first, transpose)) parts_.pad.push_back({last, 8, key, 116});
+    for (int key : Voicing(prog[1].first, transpose)) parts_.pad.push_back({last, 8, key, Velocity(116, mix.pad)});
   }
-  parts_.bass.push_back({last, 8, BassRoot(prog[1].first, transpose), 127});
+  parts_.bass.push_back({last, 8, BassRoot(prog[1].first, transpose), Velocity(127, mix.bass)});
   parts_.drums.push_back({last, 4, kCrash, 127});
   parts_.drums.push_back({last, 1, kKick, 127});
   parts_.drums.push_back({last, 1, kSnare, 120});
@@ -737,8 +792,10 @@ std::vector<std::uint8_t> Composer::Build() {
   form += 'A';
 
   const int introBars = 2;
-  PlayComp(style_.comp, std::vector<BarHarmony>(progA_.begin() + 6, progA_.end()), 0, introBars, 0, parts_.comp, 116);
-  PlayBass(std::vector<BarHarmony>(progA_.begin() + 6, progA_.end()), 0, introBars, 0);
+  const std::vector<BarHarmony> intro(progA_.begin() + 6, progA_.end());
+  const Mix introMix = MixFor(style_.programs.lead, style_.programs.lead2);
+  PlayComp(style_.comp, intro, 0, introBars, 0, parts_.comp, 116, introMix.comp);
+  PlayBass(intro, 0, introBars, 0, introMix.bass);
   PlayDrums(0, introBars, false, false, true);
 
   int step = introBars * barSteps_;
@@ -751,29 +808,31 @@ std::vector<std::uint8_t> Composer::Build() {
     const bool hasPad = style_.programs.pad >= 0;
     if (form[i] == 'A') {
       const std::vector<Tone>& melody = aCount % 2 ? phraseA2 : phraseA;
-      PlayMelody(melody, progA_, step, transpose, parts_.lead, 0, 127, 0);
+      const Mix mix = MixFor(style_.programs.lead, style_.programs.lead2);
+      PlayMelody(melody, progA_, step, transpose, parts_.lead, 0, 127, 0, mix.tune);
       if (hasLead2 && aCount >= 1) {
         // Later choruses: the second voice doubles an octave up, then sings a third below.
-        if (aCount % 2) PlayMelody(melody, progA_, step, transpose, parts_.lead2, 1, 116, 0);
-        else PlayMelody(melody, progA_, step, transpose, parts_.lead2, 0, 118, -2);
+        if (aCount % 2) PlayMelody(melody, progA_, step, transpose, parts_.lead2, 1, 116, 0, mix.other);
+        else PlayMelody(melody, progA_, step, transpose, parts_.lead2, 0, 118, -2, mix.other);
       }
-      PlayComp(style_.comp, progA_, step, 8, transpose, parts_.comp, 116);
-      if (hasPad) PlayComp(Comp::Pad, progA_, step, 8, transpose, parts_.pad, 108);
-      PlayBass(progA_, step, 8, transpose);
+      PlayComp(style_.comp, progA_, step, 8, transpose, parts_.comp, 116, mix.comp);
+      if (hasPad) PlayComp(Comp::Pad, progA_, step, 8, transpose, parts_.pad, 108, mix.pad);
+      PlayBass(progA_, step, 8, transpose, mix.bass);
       PlayDrums(step, 8, false, true, true);
       ++aCount;
     } else {
       // The middle section: the second voice takes the tune, the first harmonises below it.
       const std::vector<Tone> melody = bCount % 2 ? Ornament(phraseB) : phraseB;
+      const Mix mix = hasLead2 ? MixFor(style_.programs.lead2, style_.programs.lead) : MixFor(style_.programs.lead, -1);
       if (hasLead2) {
-        PlayMelody(melody, progB_, step, transpose, parts_.lead2, 0, 127, 0);
-        PlayMelody(melody, progB_, step, transpose, parts_.lead, 0, 112, -2);
+        PlayMelody(melody, progB_, step, transpose, parts_.lead2, 0, 127, 0, mix.tune);
+        PlayMelody(melody, progB_, step, transpose, parts_.lead, 0, 118, -2, mix.other);
       } else {
-        PlayMelody(melody, progB_, step, transpose, parts_.lead, 0, 127, 0);
+        PlayMelody(melody, progB_, step, transpose, parts_.lead, 0, 127, 0, mix.tune);
       }
-      PlayComp(style_.comp, progB_, step, 8, transpose, parts_.comp, 116);
-      if (hasPad) PlayComp(Comp::Pad, progB_, step, 8, transpose, parts_.pad, 108);
-      PlayBass(progB_, step, 8, transpose);
+      PlayComp(style_.comp, progB_, step, 8, transpose, parts_.comp, 116, mix.comp);
+      if (hasPad) PlayComp(Comp::Pad, progB_, step, 8, transpose, parts_.pad, 108, mix.pad);
+      PlayBass(progB_, step, 8, transpose, mix.bass);
       PlayDrums(step, 8, true, true, true);
       ++bCount;
     }

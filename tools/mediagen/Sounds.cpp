@@ -880,7 +880,7 @@ Buffer MakeSound(std::string_view fileName) {
   for (const auto& s : kSounds) {
     if (SameNoCase(s.name, fileName)) {
       Buffer b = s.make();
-      Finish(b);
+      Finish(b, -1.5, -16.0);
       return b;
     }
   }

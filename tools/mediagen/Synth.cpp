@@ -320,7 +320,7 @@ void Fit(Buffer& buffer, double length, double fade) {
   }
 }
 
-void Finish(Buffer& buffer, double peakDb, double fadeIn, double fadeOut) {
+void Finish(Buffer& buffer, double peakDb, double maxRmsDb, double fadeIn, double fadeOut) {
   if (buffer.empty()) return;
   // DC blocker, then the remaining mean.
   double x1 = 0.0, y1 = 0.0;
@@ -342,9 +342,14 @@ void Finish(Buffer& buffer, double peakDb, double fadeIn, double fadeOut) {
   for (std::size_t i = 0; i < out; ++i) buffer[buffer.size() - 1 - i] *= static_cast<float>(static_cast<double>(i) / out);
 
   float peak = 0.0f;
-  for (float s : buffer) peak = std::max(peak, std::fabs(s));
+  double squares = 0.0;
+  for (float s : buffer) {
+    peak = std::max(peak, std::fabs(s));
+    squares += static_cast<double>(s) * s;
+  }
   if (peak <= 0.0f) return;
-  const double gain = std::pow(10.0, peakDb / 20.0) / peak;
+  const double rms = std::sqrt(squares / static_cast<double>(buffer.size()));
+  const double gain = std::min(std::pow(10.0, peakDb / 20.0) / peak, std::pow(10.0, maxRmsDb / 20.0) / rms);
   for (auto& s : buffer) s = static_cast<float>(s * gain);
 }
 

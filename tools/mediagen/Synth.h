@@ -111,7 +111,9 @@ void Echo(Buffer& buffer, double delaySeconds, double feedback, double wet, doub
 
 // Cut or pad to exactly `length` seconds, fading out the last `fade` seconds when cutting.
 void Fit(Buffer& buffer, double length, double fade = 0.05);
-// Finishing: remove DC, fade the ends, normalise the peak to `peakDb` dBFS.
-void Finish(Buffer& buffer, double peakDb = -1.5, double fadeIn = 0.002, double fadeOut = 0.012);
+// Finishing: remove DC, fade the ends, normalise the peak to `peakDb` dBFS, but
+// keep dense sounds from standing out: their RMS stays at most `maxRmsDb` dBFS.
+void Finish(Buffer& buffer, double peakDb = -1.5, double maxRmsDb = -15.0, double fadeIn = 0.002,
+            double fadeOut = 0.012);
 
 }  // namespace tavro::media::synth
