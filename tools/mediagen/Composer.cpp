@@ -203,8 +203,9 @@ public:
         barSteps_(style.beatsPerBar * 4),
         progA_(ParseProgression(style.progressionA, barSteps_)),
         progB_(ParseProgression(style.progressionB, barSteps_)) {
+    // The tonic nearest G4, so every tune sings in the same comfortable register.
     melodyBase_ = 60 + style.tonic;
-    if (melodyBase_ < 65) melodyBase_ += 12;
+    if (melodyBase_ < 61) melodyBase_ += 12;
   }
 
   std::vector<std::uint8_t> Build();
@@ -412,7 +413,8 @@ std::vector<Tone> Composer::MakeMotif(const std::vector<BarHarmony>& prog, doubl
 }
 
 // A motif placed at a bar of a passage, shifted by `shift` scale steps, its
-// strong notes bent onto the chords found there.
+// strong notes bent onto the chords found there. A strong note that leaned on
+// its first chord (an appoggiatura) keeps leaning.
 std::vector<Tone> Composer::Fit(const std::vector<Tone>& motif, const std::vector<BarHarmony>& prog, int barOffset,
                                 int shift) const {
   std::vector<Tone> out;
@@ -420,7 +422,10 @@ std::vector<Tone> Composer::Fit(const std::vector<Tone>& motif, const std::vecto
   for (const Tone& t : motif) {
     Tone placed{t.step + barOffset * barSteps_, t.length, t.degree + shift};
     const Chord& chord = ChordAt(prog, placed.step);
-    if (IsStrong(placed.step, placed.length)) placed.degree = SnapToChord(placed.degree, chord, placed.degree - previous);
+    const bool leaning = !IsChordTone(t.degree, ChordAt(prog, t.step));
+    if (IsStrong(placed.step, placed.length) && !leaning) {
+      placed.degree = SnapToChord(placed.degree, chord, placed.degree - previous);
+    }
     placed.degree = std::clamp(placed.degree, -4, 12);
     previous = placed.degree;
     out.push_back(placed);

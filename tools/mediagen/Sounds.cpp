@@ -472,7 +472,7 @@ Buffer Level2() {
   for (double at : {0.0, 0.45}) MixInto(out, Timpani(Hz(43), 0.6, 201), at, 0.8);
   for (int i = 0; i < 8; ++i) MixInto(out, Timpani(Hz(43), 0.2, 202 + i), 0.62 + 0.045 * i, 0.25 + 0.06 * i);
   MixInto(out, Timpani(Hz(36), 1.2, 210), 1.0, 1.0);
-  MixInto(out, Cymbal(1.4, 0.5, 211), 1.0, 0.35);
+  MixInto(out, Cymbal(1.4, 0.5, 211), 1.0, 0.2);
   Reverb(out, 0.55, 0.28, 0.4);
   Fit(out, 2.5, 0.35);
   return out;
@@ -698,9 +698,9 @@ Buffer Western() {
 // Myths: a gong under a wordless choir.
 Buffer Myth() {
   const double length = 3.0;
-  Buffer out = Bell(98.0, length,
-                    {{1.0, 1.0, 1.6}, {1.48, 0.8, 1.3}, {2.09, 0.6, 1.0}, {2.76, 0.5, 0.8}, {3.91, 0.35, 0.6},
-                     {5.43, 0.25, 0.4}, {6.8, 0.15, 0.3}},
+  Buffer out = Bell(110.0, length,
+                    {{1.0, 1.0, 1.6}, {1.48, 0.9, 1.3}, {2.09, 0.8, 1.1}, {2.76, 0.7, 0.9}, {3.91, 0.6, 0.7},
+                     {5.43, 0.45, 0.5}, {6.8, 0.35, 0.4}, {8.9, 0.2, 0.3}},
                     0.015);
   MixInto(out, ShapedNoise(
                    0.1, 801, [](Biquad& f, double) { f.LowPass(600.0, 0.8); },
@@ -714,7 +714,7 @@ Buffer Myth() {
                        [](double t) { return Ramp(t, 0.0, 0.8, 0.0, 1.0) * Ramp(t, 1.8, 2.6, 1.0, 0.0); },
                        {FixedFormant(800.0, 4.0, 1.0), FixedFormant(1150.0, 5.0, 0.6), FixedFormant(2900.0, 8.0, 0.2)},
                        0.006, 5.0 + 0.3 * note / 12.0),
-              0.25, 0.18);
+              0.25, 0.3);
     }
   }
   Reverb(out, 0.9, 0.35, 0.6);
@@ -789,7 +789,7 @@ Buffer Sports() {
   }
   MixInto(out, ShapedNoise(
                    1.8, 920, [](Biquad& f, double) { f.BandPass(1200.0, 0.8); }, swell),
-          0.8, 0.25);
+          0.8, 0.1);
   Reverb(out, 0.6, 0.25, 0.2);
   Fit(out, length, 0.4);
   return out;
@@ -834,7 +834,7 @@ Buffer Places() {
   MixInto(out, Mallet(Hz(81), 0.9), 1.4, 0.3);
   const Note bass[] = {{0.0, 41}, {0.42, 48}, {0.7, 48}, {1.12, 41}, {1.4, 41}};
   for (std::size_t i = 0; i < std::size(bass); ++i) {
-    MixInto(out, Pluck(Hz(bass[i].note), 0.8, 0.35, 1101 + static_cast<std::uint32_t>(i)), bass[i].at, 0.6);
+    MixInto(out, Pluck(Hz(bass[i].note), 0.8, 0.15, 1101 + static_cast<std::uint32_t>(i)), bass[i].at, 0.6);
   }
   for (int i = 0; i < 11; ++i) MixInto(out, WoodTick(i % 2 ? 2600.0 : 1900.0, 1120 + i), 0.14 * i, 0.12);
   Reverb(out, 0.5, 0.22, 0.4);
