@@ -75,6 +75,8 @@ TopTenForm::TopTenForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(
   close_->setObjectName("Command3D1");
   close_->setGeometry(14, 408, 73, 33);
   close_->setDefault(true);
+  // Enter closes the table; a Space still held from the last drop must not.
+  close_->setFocusPolicy(Qt::NoFocus);
   connect(close_, &QPushButton::clicked, this, [this] {
     if (closed_) return;
     closed_ = true;

@@ -305,7 +305,7 @@ void MainForm::RefreshNow() {
 void MainForm::SyncTimers() {
   auto follow = [this](QTimer& timer, const TimerState& state) {
     const int interval = std::max(kTimerFloorMs, state.interval);
-    if (!state.enabled || closing_) {
+    if (!state.enabled || closing_ || timersSuspended_ > 0) {
       timer.stop();
     } else if (!timer.isActive()) {
       timer.start(interval);
@@ -315,6 +315,11 @@ void MainForm::SyncTimers() {
   };
   follow(gameTimer_, engine_.GameTimer);
   follow(pointsTimer_, engine_.Tmr_Points);
+}
+
+void MainForm::SuspendTimers(bool suspend) {
+  timersSuspended_ += suspend ? 1 : -1;
+  SyncTimers();
 }
 
 bool MainForm::event(QEvent* event) {

@@ -37,6 +37,8 @@ class MainForm : public QMainWindow {
   void RefreshNow();
   // The play timers follow the model; none fires faster than every 55 ms.
   void SyncTimers();
+  // While a message box is open the play timers do not tick; the model keeps its state.
+  void SuspendTimers(bool suspend);
 
   // The command of a menu item; items without one are inert.
   void SetCommand(MenuItem item, std::function<void()> command);
@@ -89,6 +91,7 @@ class MainForm : public QMainWindow {
   bool firstShown_ = false;
   bool minimised_ = false;
   bool closing_ = false;
+  int timersSuspended_ = 0;
 };
 
 }  // namespace tavro

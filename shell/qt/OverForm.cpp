@@ -43,6 +43,8 @@ OverForm::OverForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(pare
   ok_ = new QPushButton("OK", this);
   ok_->setGeometry(Px(4800, tpp), Px(2400, tpp), Px(855, tpp), Px(375, tpp));
   ok_->setDefault(true);
+  // Enter closes the screen; a Space still held from the last drop must not.
+  ok_->setFocusPolicy(Qt::NoFocus);
 
   engine.OverFrmLoad();
   if (MainForm* main = host.mainForm()) main->Render();

@@ -72,7 +72,11 @@ void QtHost::TimerSwitched(Timer, bool) {
   if (form_) form_->SyncTimers();
 }
 
-void QtHost::PlayCue(std::string_view file, CueMode mode) { sound_.PlayCue(file, mode); }
+void QtHost::PlayCue(std::string_view file, CueMode mode) {
+  // A cue played to its end holds the screen: show the pair where it now is first.
+  if (mode == CueMode::Sync && form_) form_->RefreshNow();
+  sound_.PlayCue(file, mode);
+}
 void QtHost::MusicFileName(std::string_view file) { sound_.MusicFileName(file); }
 void QtHost::MusicCommand(std::string_view command) { sound_.MusicCommand(command); }
 long QtHost::MusicPosition() { return sound_.MusicPosition(); }
@@ -91,7 +95,9 @@ Answer QtHost::MessageBox(std::string_view text, std::string_view title, Buttons
                   buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, DialogParent());
   box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
   box.setEscapeButton(buttons == Buttons::YesNo ? QMessageBox::No : QMessageBox::Ok);
+  if (form_) form_->SuspendTimers(true);
   const int result = box.exec();
+  if (form_) form_->SuspendTimers(false);
   if (buttons == Buttons::Ok) return Answer::Ok;
   return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }

@@ -110,6 +110,7 @@ class MainWindowTest : public QObject {
   void keysMapToTheGamesCodes();
   void scriptedGameThroughTheWindow();
   void minimiseStopsAndRestoreRestartsThePlayTimers();
+  void pauseMessageHoldsTheFall();
   void gameOverScreenNameEntryAndTopTenTable();
   void closeBoxAsksAndNoKeepsTheGame();
 };
@@ -270,6 +271,29 @@ void MainWindowTest::minimiseStopsAndRestoreRestartsThePlayTimers() {
   QVERIFY(form.GameTimer().isActive());
   QVERIFY(form.PointsTimer().isActive());
   QCOMPARE(program.sound.calls.back(), std::string("music Play"));
+}
+
+void MainWindowTest::pauseMessageHoldsTheFall() {
+  Program program;
+  MainForm& form = program.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  ChooseTheme(program, 0);
+  QTest::keyClick(&form, Qt::Key_Return);
+  const int row = program.engine.PairRow[0];
+  const std::int32_t points = program.engine.WordPoints;
+  bool timersStoodStill = false;
+  WhenModal<QMessageBox>([&](QMessageBox* box) {
+    // Several fall intervals pass while the message is open.
+    QTest::qWait(3 * program.engine.GameTimer.interval);
+    timersStoodStill = !form.GameTimer().isActive() && !form.PointsTimer().isActive() &&
+                       program.engine.PairRow[0] == row && program.engine.WordPoints == points;
+    QCOMPARE(box->text(), QString("Your game is paused."));
+    box->accept();
+  });
+  QTest::keyClick(&form, Qt::Key_P);
+  QVERIFY(timersStoodStill);
+  QVERIFY(form.GameTimer().isActive() && form.PointsTimer().isActive());
 }
 
 void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
