@@ -322,8 +322,9 @@ TEST_P(RenderedTune, IsHeardThroughoutItsLength) {
 
   const fs::path out = fs::temp_directory_path() /
                        ("tavro-render-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()) + ".wav");
-  // A low rate without effects keeps the render quick; the loudness is the game's.
-  const std::string command = "'" + synthesiser->string() + "' -ni -q -r 22050 -o synth.reverb.active=0 "
+  // A low rate without effects keeps the render quick. Gain 0.3 is the game's music
+  // volume: a quarter of the mixer's full volume, which drives the synthesiser at 1.2.
+  const std::string command = "'" + synthesiser->string() + "' -ni -q -g 0.3 -r 22050 -o synth.reverb.active=0 "
                               "-o synth.chorus.active=0 -F '" + out.string() + "' '" + soundfont->string() + "' '" +
                               tune.string() + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
