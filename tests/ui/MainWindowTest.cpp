@@ -99,6 +99,15 @@ void ChooseTheme(Program& program, int index) {
   program.form.Action(MenuItem::NewGame)->trigger();
 }
 
+// Shows the main window, chooses a theme and presses GO with Enter.
+bool StartPlaying(Program& program, int theme) {
+  program.form.show();
+  if (!QTest::qWaitForWindowActive(&program.form)) return false;
+  ChooseTheme(program, theme);
+  QTest::keyClick(&program.form, Qt::Key_Return);
+  return true;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -253,10 +262,7 @@ void MainWindowTest::scriptedGameThroughTheWindow() {
 void MainWindowTest::minimiseStopsAndRestoreRestartsThePlayTimers() {
   Program program;
   MainForm& form = program.form;
-  form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
-  ChooseTheme(program, 2);
-  QTest::keyClick(&form, Qt::Key_Return);
+  QVERIFY(StartPlaying(program, 2));
   QVERIFY(form.GameTimer().isActive() && form.PointsTimer().isActive());
   program.sound.calls.clear();
 
@@ -276,10 +282,7 @@ void MainWindowTest::minimiseStopsAndRestoreRestartsThePlayTimers() {
 void MainWindowTest::pauseMessageHoldsTheFall() {
   Program program;
   MainForm& form = program.form;
-  form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
-  ChooseTheme(program, 0);
-  QTest::keyClick(&form, Qt::Key_Return);
+  QVERIFY(StartPlaying(program, 0));
   const int row = program.engine.PairRow[0];
   const std::int32_t points = program.engine.WordPoints;
   bool timersStoodStill = false;
@@ -301,10 +304,7 @@ void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
   MainForm& form = program.form;
   Engine& engine = program.engine;
   engine.TableDirectory = program.dir.path().toStdString();
-  form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
-  ChooseTheme(program, 0);
-  QTest::keyClick(&form, Qt::Key_Return);
+  QVERIFY(StartPlaying(program, 0));
   engine.Score = 4500;
   engine.GameOverState = 1;
 
@@ -356,10 +356,7 @@ void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
 void MainWindowTest::closeBoxAsksAndNoKeepsTheGame() {
   Program program;
   MainForm& form = program.form;
-  form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
-  ChooseTheme(program, 1);
-  QTest::keyClick(&form, Qt::Key_Return);
+  QVERIFY(StartPlaying(program, 1));
 
   QString question;
   bool timerDuringQuestion = true;
