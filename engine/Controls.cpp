@@ -150,14 +150,7 @@ void Engine::PressGo() {
   MenuAt(MenuItem::Save).enabled = false;
   GameInProgress = 1;
   GameHalted = 0;
-  if (MusicOn == 1) {
-    host_.MusicCommand("Stop");
-    host_.MusicCommand("CLOSE");
-    AdvanceTune(0);
-    host_.MusicFileName(MusicFile);
-    host_.MusicCommand("Open");
-    host_.MusicCommand("Play");
-  }
+  if (MusicOn == 1) OpenNextTune(0);
   StartPlayTimers();
   Command3D1Visible = true;
   Command3D2Visible = true;

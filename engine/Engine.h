@@ -45,6 +45,8 @@ class Engine : public GameState, public Model {
   // The automatic tune step of GO, level set-up and end of piece: plus 1, past 8 wraps
   // to 0, 0 draws 1..19, then at level 1 the track becomes levelOneTrack.
   void AdvanceTune(int levelOneTrack);
+  // Stops and closes the tune playing, advances the tune and opens and plays it.
+  void OpenNextTune(int levelOneTrack);
   // The radio button's and the R key's step: plus 1, past 7 back to 1.
   void AdvanceRadioTune();
 

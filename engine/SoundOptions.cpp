@@ -1,7 +1,6 @@
 // The Options menu's two toggles, the settings they come from, and the radio button.
 
 #include "engine/Engine.h"
-#include "engine/MediaFiles.h"
 
 namespace tavro {
 
@@ -43,11 +42,8 @@ void Engine::ToggleMusic() {
 }
 
 void Engine::NextTune() {
-  if (MusicOn != 1) return;
-  if (SoundsOn != 0) host_.PlayCue(cue::kRadio, CueMode::Async);
-  AdvanceRadioTune();
-  host_.MusicFileName(MusicFile);
-  for (auto command : {"STOP", "CLOSE", "OPEN", "PLAY"}) host_.MusicCommand(command);
+  // The R key's step, but only while the music is on.
+  if (MusicOn == 1) NextMusicTrack();
 }
 
 }  // namespace tavro

@@ -25,6 +25,15 @@ void Engine::AdvanceTune(int levelOneTrack) {
   MusicFile = files::TrackFile(MusicTrack);
 }
 
+void Engine::OpenNextTune(int levelOneTrack) {
+  host_.MusicCommand("Stop");
+  host_.MusicCommand("CLOSE");
+  AdvanceTune(levelOneTrack);
+  host_.MusicFileName(MusicFile);
+  host_.MusicCommand("Open");
+  host_.MusicCommand("Play");
+}
+
 void Engine::AdvanceRadioTune() {
   MusicTrack += 1;
   if (MusicTrack > music::kRadioTrackWrap) MusicTrack = 1;
@@ -41,12 +50,7 @@ void Engine::SpawnPair() {
 
   if (host_.MusicPosition() == host_.MusicLength() && !GoButtonVisible && MusicOn != 0) {
     MousePointer = Cursor::Hourglass;
-    host_.MusicCommand("Stop");
-    host_.MusicCommand("CLOSE");
-    AdvanceTune(1);
-    host_.MusicFileName(MusicFile);
-    host_.MusicCommand("Open");
-    host_.MusicCommand("Play");
+    OpenNextTune(1);
     MousePointer = Cursor::Default;
   }
 
