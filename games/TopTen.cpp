@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "engine/MediaFiles.h"
-#include "games/Files.h"
+#include "base/Files.h"
 
 namespace tavro {
 

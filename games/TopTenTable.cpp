@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "games/Files.h"
+#include "base/Files.h"
 
 namespace tavro {
 

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <variant>
 
-#include "games/Files.h"
+#include "base/Files.h"
 #include "shell/MidiFile.h"
 
 namespace tavro {

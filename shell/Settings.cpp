@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/MediaFiles.h"
-#include "games/Files.h"
+#include "base/Files.h"
 
 namespace tavro {
 

@@ -6,7 +6,7 @@
 
 #include "engine/GameTables.h"
 #include "engine/MediaFiles.h"
-#include "games/Files.h"
+#include "base/Files.h"
 #include "shell/qt/Fonts.h"
 
 namespace tavro {

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "games/Files.h"
+#include "base/Files.h"
 #include "shell/MusicDevice.h"
 
 namespace tavro {

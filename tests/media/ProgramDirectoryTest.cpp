@@ -19,7 +19,7 @@
 #include <QImageReader>
 
 #include "content/VolumeContent.h"
-#include "games/Files.h"
+#include "base/Files.h"
 #include "tools/mediagen/MediaList.h"
 
 namespace tavro::media {

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "content/VolumeContent.h"
-#include "games/Files.h"
+#include "base/Files.h"
 #include "tools/mediagen/MediaList.h"
 
 namespace tavro::media {

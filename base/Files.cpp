@@ -1,4 +1,4 @@
-#include "games/Files.h"
+#include "base/Files.h"
 
 #include <array>
 #include <cstdio>
