@@ -9,8 +9,8 @@
 
 #include "engine/Engine.h"
 #include "games/TopTenTable.h"
-#include "shell/qt/Fonts.h"
-#include "shell/qt/Twips.h"
+#include "uikit/Fonts.h"
+#include "uikit/Twips.h"
 
 namespace tavro {
 

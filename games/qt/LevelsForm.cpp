@@ -8,10 +8,10 @@
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
-#include "shell/qt/Fonts.h"
-#include "shell/qt/Pictures.h"
+#include "uikit/Fonts.h"
+#include "uikit/Pictures.h"
 #include "shell/qt/QtHost.h"
-#include "shell/qt/Twips.h"
+#include "uikit/Twips.h"
 
 namespace tavro {
 

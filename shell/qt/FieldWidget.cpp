@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
-#include "shell/qt/Pictures.h"
+#include "uikit/Pictures.h"
 #include "shell/qt/QtHost.h"
 
 namespace tavro {

@@ -14,11 +14,11 @@
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
 #include "shell/qt/FieldWidget.h"
-#include "shell/qt/Fonts.h"
+#include "uikit/Fonts.h"
 #include "shell/qt/KeyMap.h"
-#include "shell/qt/Pictures.h"
+#include "uikit/Pictures.h"
 #include "shell/qt/QtHost.h"
-#include "shell/qt/Twips.h"
+#include "uikit/Twips.h"
 
 namespace tavro {
 

@@ -6,10 +6,10 @@
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
-#include "shell/qt/Fonts.h"
+#include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/QtHost.h"
-#include "shell/qt/Twips.h"
+#include "uikit/Twips.h"
 
 namespace tavro {
 

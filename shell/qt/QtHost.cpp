@@ -15,7 +15,7 @@
 #include "shell/Settings.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/OverForm.h"
-#include "shell/qt/Pictures.h"
+#include "uikit/Pictures.h"
 
 namespace tavro {
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <QApplication>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -177,15 +176,7 @@ class SdlSoundSystem : public SoundSystem {
   std::unique_ptr<MusicDevice> music_;
 };
 
-void DesktopAlert() {
-  if (QCoreApplication::instance()) QApplication::beep();
-}
-
 }  // namespace
-
-std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir) {
-  return CreateSdlSoundSystem(programDir, DesktopAlert);
-}
 
 std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir,
                                                   std::function<void()> alert) {

@@ -13,11 +13,8 @@ namespace tavro {
 // Opens audio with SDL's default driver. When none opens and SDL_AUDIODRIVER was
 // not set, it falls back to the silent dummy driver and reports no output device;
 // a driver named in SDL_AUDIODRIVER that opens counts as a device. Files are
-// looked up in `programDir` without regard to letter case. Missing asynchronous
-// cues give the desktop's alert (QApplication::beep).
-std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir);
-
-// The same with another alert for missing asynchronous cues.
+// looked up in `programDir` without regard to letter case. A missing asynchronous
+// cue calls `alert` (the program passes the desktop's alert sound).
 std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir,
                                                   std::function<void()> alert);
 

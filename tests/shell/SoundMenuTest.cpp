@@ -12,7 +12,7 @@
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "shell/Settings.h"
-#include "shell/qt/Fonts.h"
+#include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/QtHost.h"
 #include "shell/qt/SilentSoundSystem.h"

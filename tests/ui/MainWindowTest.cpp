@@ -25,7 +25,7 @@
 #include "games/qt/TopTenForm.h"
 #include "shell/qt/FieldWidget.h"
 #include "shell/qt/KeyMap.h"
-#include "shell/qt/Fonts.h"
+#include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/OverForm.h"
 #include "shell/qt/QtHost.h"

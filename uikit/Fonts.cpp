@@ -1,4 +1,4 @@
-#include "shell/qt/Fonts.h"
+#include "uikit/Fonts.h"
 
 #include <QStringList>
 

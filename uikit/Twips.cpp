@@ -1,4 +1,4 @@
-#include "shell/qt/Twips.h"
+#include "uikit/Twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -9,10 +9,10 @@
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
 #include "shell/Settings.h"
-#include "shell/qt/Fonts.h"
+#include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/QtHost.h"
-#include "shell/qt/Twips.h"
+#include "uikit/Twips.h"
 #include "shell/sdl/SdlSoundSystem.h"
 
 namespace {
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(programDir, error);
   tavro::InstallFontSubstitutions();
 
-  std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(programDir);
+  std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
   tavro::QtHost host(programDir, *sound);
   tavro::Engine engine(host, volume);
   engine.StartupWidth = tavro::StartupWidthFor(tavro::TwipsPerPixel());

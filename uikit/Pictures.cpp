@@ -1,4 +1,4 @@
-#include "shell/qt/Pictures.h"
+#include "uikit/Pictures.h"
 
 #include <cstring>
 
@@ -7,7 +7,7 @@
 #include "engine/GameTables.h"
 #include "engine/MediaFiles.h"
 #include "base/Files.h"
-#include "shell/qt/Fonts.h"
+#include "uikit/Fonts.h"
 
 namespace tavro {
 
