@@ -7,12 +7,14 @@
 
 namespace tavro {
 
-App::App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth)
+App::App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth,
+         const std::filesystem::path& playerDir)
     : host(programDir, sound),
       engine(host, volume),
       newGame(engine, host),
-      topTen(engine, host, programDir),
+      topTen(engine, host, playerDir.empty() ? programDir : playerDir, programDir),
       gameOver(engine, host) {
+  host.SetPlayerDirectory(playerDir);
   // The main window's load lays itself out by the start-up width.
   engine.StartupWidth = startupWidth;
   window_ = std::make_unique<MainForm>(engine, host);

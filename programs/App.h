@@ -20,7 +20,10 @@ namespace tavro {
 class App {
  public:
   // `startupWidth` is the start-up window's width in twips, which picks the layouts.
-  App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth);
+  // The player's files (tables, settings, ...) live in `playerDir`, which is the
+  // program's directory when empty.
+  App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth,
+      const std::filesystem::path& playerDir = {});
 
   MainForm& Window() { return *window_; }
 

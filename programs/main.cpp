@@ -1,14 +1,23 @@
 // The program: one volume of the game, running beside its own media and data.
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
 #include "content/VolumeContent.h"
 #include "engine/MediaFiles.h"
 #include "programs/App.h"
+#include "shell/CommandLine.h"
+#include "shell/DisplayScale.h"
+#include "shell/PlayerFiles.h"
 #include "shell/Settings.h"
+#include "shell/qt/Preferences.h"
+#include "shell/qt/QuitOnRequest.h"
 #include "shell/sdl/SdlSoundSystem.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
@@ -23,29 +32,78 @@ const tavro::VolumeContent& ThisVolume() {
 #endif
 }
 
+constexpr const char* kScalePreference = "Display/Scale";
+
+// The window scale is read by Qt as the application starts, so it is settled first.
+void UseScale(const QString& programName, std::optional<double> asked) {
+  tavro::Preferences preferences(programName);
+  if (asked) preferences.SetValue(kScalePreference, QString::fromStdString(tavro::ScaleText(*asked)));
+  const double factor = tavro::ChooseScale(asked, preferences.Value(kScalePreference).toString().toStdString());
+  for (const auto& [name, value] : tavro::ScaleEnvironment(factor)) setenv(name.c_str(), value.c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
   const tavro::VolumeContent& volume = ThisVolume();
-  app.setApplicationName(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size())));
+  const std::string invokedAs = std::filesystem::path(argc > 0 ? argv[0] : "").filename().string();
+  const tavro::CommandLine command = tavro::ParseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  switch (command.action) {
+    case tavro::CommandLine::Action::Help:
+      std::fputs(tavro::UsageText(invokedAs).c_str(), stdout);
+      return 0;
+    case tavro::CommandLine::Action::Version:
+      std::fputs(tavro::VersionText(volume.programName).c_str(), stdout);
+      return 0;
+    case tavro::CommandLine::Action::Error:
+      std::fputs(tavro::ErrorText(invokedAs, command.error).c_str(), stderr);
+      return tavro::kUsageExitStatus;
+    case tavro::CommandLine::Action::Run:
+      break;
+  }
+  const QString programName =
+      QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size()));
+  UseScale(programName, command.scale);
 
-  // Media and data files are opened by bare name from the program's directory.
+  QApplication app(argc, argv);
+  app.setApplicationName(programName);
+
+  // The desktop's request to end (a signal, the end of the session) ends the
+  // program as a Yes to the exit question does: no question, the music device
+  // closed, and no file half-written, as every write is one whole step.
+  std::unique_ptr<tavro::SoundSystem> sound;
+  tavro::App* running = nullptr;
+  tavro::QuitOnRequest quitOnRequest([&] {
+    if (running) running->Window().Leave();
+    sound.reset();
+    std::fflush(nullptr);
+    std::_Exit(0);
+  });
+
+  // Media are opened by bare name from the program's directory.
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   std::error_code error;
   std::filesystem::current_path(programDir, error);
   tavro::InstallFontSubstitutions();
 
-  std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
-  tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()));
+  // The files the player changes: beside the program, or in the player's data
+  // folder when the program is installed for every user.
+  const tavro::PlayerFiles playerFiles = tavro::PlayerFiles::ForProgram(programDir, volume.programName);
+  playerFiles.Seed(tavro::PlayerFiles::ShippedNames(volume));
+
+  sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
+  tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()), playerFiles.Directory());
+  running = &program;
   tavro::Engine& engine = program.engine;
 
-  const tavro::Settings settings = tavro::ReadSettings(programDir);
+  const tavro::Settings settings = tavro::ReadSettings(playerFiles.ReadPath(tavro::files::kSettings).parent_path());
   engine.ApplySettings(settings.soundsOn, settings.musicOn);
   if (!sound->HasOutputDevice()) engine.NoSoundDevice();
 
   engine.Background = tavro::files::kTitle;
   program.Window().Render();
   program.Window().show();
-  return app.exec();
+  const int status = app.exec();
+  running = nullptr;
+  return status;
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
@@ -52,6 +53,17 @@ struct MenuEntry {
 struct MenuColumn {
   const char* caption;
   std::initializer_list<MenuEntry> entries;
+};
+
+// Keys players of today's desktop games try first, beside the menu's own
+// shortcuts; the menu items keep their captions.
+struct ExtraKey {
+  const char* key;
+  MenuItem item;
+};
+constexpr ExtraKey kExtraKeys[] = {
+    {"Ctrl+Q", MenuItem::Exit},
+    {"F2", MenuItem::NewGame},
 };
 
 QIcon ButtonIcon(const QImage& picture, const QImage& standIn) {
@@ -135,6 +147,13 @@ void MainForm::BuildMenus(const VolumeContent& volume) {
       actions_[static_cast<std::size_t>(item)] = action;
       if (entry.separatorAfter) menu->addSeparator();
     }
+  }
+  for (const ExtraKey& extra : kExtraKeys) {
+    auto* shortcut = new QShortcut(QKeySequence(extra.key), this);
+    const MenuItem item = extra.item;
+    connect(shortcut, &QShortcut::activated, this, [this, item] {
+      if (Action(item)->isEnabled()) Run(item);
+    });
   }
 }
 
@@ -354,6 +373,13 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     Render();
   }
+}
+
+void MainForm::Leave() {
+  exit_.Leave();
+  closing_ = true;
+  gameTimer_.stop();
+  pointsTimer_.stop();
 }
 
 void MainForm::Quit() {

@@ -46,6 +46,9 @@ class MainForm : public QMainWindow {
   void SetCommand(MenuItem item, std::function<void()> command);
   // How the program ends once the exit question is answered Yes.
   std::function<void()> quitProgram;
+  // The desktop asked the program to end: the state a Yes to the exit question
+  // leaves, and no play timer fires again. The caller ends the process.
+  void Leave();
 
   QAction* Action(MenuItem item) const { return actions_[static_cast<std::size_t>(item)]; }
   FieldWidget* Field() const { return field_; }

@@ -141,6 +141,9 @@ class SdlSoundSystem : public SoundSystem {
   }
 
   bool TryOpen() {
+    // The program answers SIGINT and SIGTERM itself; SDL's own handlers would
+    // swallow them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferSamples) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
