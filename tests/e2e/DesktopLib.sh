@@ -31,6 +31,9 @@ start_x() {
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   display=$(tr -d '[:space:]' <"$work/display")
+  SCREEN_WIDTH=${1%%x*}
+  SCREEN_HEIGHT=${1#*x}
+  SCREEN_HEIGHT=${SCREEN_HEIGHT%%x*}
   [ -n "$display" ] || fail "Xvfb did not start"
   export DISPLAY=":$display"
   export QT_QPA_PLATFORM=xcb
@@ -139,9 +142,130 @@ press_go() {
 }
 
 # The field: 378 x 333 at (135, 8) of the client area, which lies under the menu bar
-# (the client area is 463 high at 1x).
+# and is 640 x 445 at 1x.
 field_origin() {
   local scale=${1:-1}
   FIELD_X=$((MAIN_X + 135 * scale))
-  FIELD_Y=$((MAIN_Y + MAIN_HEIGHT - 455 * scale))
+  FIELD_Y=$((MAIN_Y + MAIN_HEIGHT - 437 * scale))
+}
+
+# ---- Playing from the screen -------------------------------------------------
+# The pair's letters are read off a screenshot: every tile is a 16 x 16 copy of
+# one image of the program's tile strip, so a cell's pixels name its tile.
+
+# load_tiles <program dir>
+load_tiles() {
+  declare -gA TILE=()
+  local n hash
+  for n in $(seq 1 37); do
+    hash=$(convert "$1/Tiles.bmp" -crop "16x16+$((16 * (n - 1)))+0" +repage rgb:- | md5sum | cut -c1-32)
+    TILE[$hash]=$n
+  done
+}
+
+# cell_tile <shot> <row> <column>: the tile number in the cell (1-26: A-Z), 0 for none.
+cell_tile() {
+  local x=$((FIELD_X + 76 + 16 * ($3 - 1))) y=$((FIELD_Y + 12 + 16 * ($2 - 1))) hash
+  hash=$(convert "$shots/$1.png" -crop "16x16+$x+$y" +repage rgb:- | md5sum | cut -c1-32)
+  echo "${TILE[$hash]:-0}"
+}
+
+# find_pair: a fresh screenshot "pair"; sets PAIR_ROW, PAIR_LEFT and PAIR_RIGHT (tile
+# numbers) for the pair that has just come in at columns 7 and 8; false when none.
+find_pair() {
+  local row left right
+  shot pair
+  for row in 1 2 3 4; do
+    left=$(cell_tile pair "$row" 7)
+    right=$(cell_tile pair "$row" 8)
+    if [ "$left" != 0 ] && [ "$right" != 0 ]; then
+      PAIR_ROW=$row PAIR_LEFT=$left PAIR_RIGHT=$right
+      return 0
+    fi
+  done
+  return 1
+}
+
+# drop_at <column of the left tile>: moves the pair there and drops it.
+drop_at() {
+  local moves=$((7 - $1)) key=Left i
+  [ "$moves" -lt 0 ] && { key=Right; moves=$((-moves)); }
+  for ((i = 0; i < moves; i++)); do xdo key "$key"; done
+  xdo key space
+}
+
+# letter_number <letter>: A is 1.
+letter_number() { printf '%d' "$(($(printf '%d' "'$1") - 64))"; }
+
+# spell_word <word>: builds the word in column 2, one letter on another, so that
+# the well reads it downwards or upwards (whichever letter comes first decides);
+# every other pair goes to the right. True once the score has changed (the word
+# was found and removed).
+spell_word() {
+  local word=$1 dumps=(13 11 9 5) dump=0 pairs=0 tries=0 step=0 wanted score_before first last
+  local length=${#1} order=""
+  client_origin
+  score_before=$(score_shown)
+  first=$(letter_number "${word:0:1}")
+  last=$(letter_number "${word:$((length - 1)):1}")
+  while [ "$step" -lt "$length" ] && [ "$pairs" -lt 150 ] && [ $((tries++)) -lt 600 ]; do
+    find_pair || { sleep 0.1; continue; }
+    pairs=$((pairs + 1))
+    if [ -z "$order" ]; then
+      if [ "$PAIR_LEFT" = "$last" ] || [ "$PAIR_RIGHT" = "$last" ]; then order=down; fi
+      if [ "$PAIR_LEFT" = "$first" ] || [ "$PAIR_RIGHT" = "$first" ]; then order=up; fi
+    fi
+    wanted=0
+    [ "$order" = down ] && wanted=$(letter_number "${word:$((length - 1 - step)):1}")
+    [ "$order" = up ] && wanted=$(letter_number "${word:$step:1}")
+    if [ "$PAIR_LEFT" = "$wanted" ]; then
+      drop_at 2
+      step=$((step + 1))
+    elif [ "$PAIR_RIGHT" = "$wanted" ]; then
+      drop_at 1
+      step=$((step + 1))
+    else
+      drop_at "${dumps[$((dump++ % 4))]}"
+    fi
+    sleep 0.3
+  done
+  # The word is found when the next pair comes in.
+  for _ in $(seq 40); do
+    if [ "$(score_shown)" != "$score_before" ]; then
+      echo "spelled $word with $pairs pairs"
+      return 0
+    fi
+    sleep 0.2
+  done
+  echo "could not spell $word in $pairs pairs"
+  return 1
+}
+
+# score_shown: a fingerprint of the score label's pixels.
+score_shown() {
+  convert "$(shot_now)" -crop "128x22+$((CLIENT_X + 143))+$((CLIENT_Y + 352))" +repage rgb:- | md5sum
+}
+
+# fill_up: drops every pair where it comes in until the game is over, closes the
+# game-over screen and waits for the name form. The pointer stays in the middle
+# of the screen, over whichever of the program's windows is in front.
+fill_up() {
+  local i
+  xdo mousemove $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2))
+  for i in $(seq 60); do
+    xdo key space
+    sleep 0.4
+    xdo key Return
+    sleep 0.2
+    xdo search --onlyvisible --name "^Enter Your Name\$" >/dev/null && return 0
+  done
+  return 1
+}
+
+shot_now() { import -window root "$work/now.png"; echo "$work/now.png"; }
+
+# client_origin: CLIENT_X, CLIENT_Y of the main window's client area below the menu bar (1x).
+client_origin() {
+  CLIENT_X=$MAIN_X
+  CLIENT_Y=$((MAIN_Y + MAIN_HEIGHT - 445))
 }
