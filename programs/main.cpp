@@ -8,6 +8,9 @@
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
+#include "games/CheatCodes.h"
+#include "games/Options.h"
+#include "games/SaveLoad.h"
 #include "shell/Settings.h"
 #include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
@@ -48,6 +51,19 @@ int main(int argc, char** argv) {
 
   tavro::MainForm form(engine, host);
   host.Attach(engine, form);
+
+  tavro::Options options(engine);
+  tavro::CheatCodes cheats(engine, host);
+  tavro::SaveLoad saveLoad(engine, host);
+  using tavro::MenuItem;
+  form.SetCommand(MenuItem::Easy, [&] { options.ChooseDifficulty(1); });
+  form.SetCommand(MenuItem::Norm, [&] { options.ChooseDifficulty(2); });
+  form.SetCommand(MenuItem::Hard, [&] { options.ChooseDifficulty(3); });
+  form.SetCommand(MenuItem::Gravity, [&] { options.ToggleGravity(); });
+  form.SetCommand(MenuItem::ECheat, [&] { cheats.EnterCheatCode(); });
+  form.SetCommand(MenuItem::SCheat, [&] { cheats.EnterSuperCheatCode(); });
+  form.SetCommand(MenuItem::Save, [&] { saveLoad.SaveGame(); });
+  form.SetCommand(MenuItem::Load, [&] { saveLoad.LoadGame(); });
   if (!sound->HasOutputDevice()) engine.NoSoundDevice();
 
   engine.Background = tavro::files::kTitle;
