@@ -106,8 +106,10 @@ Answer QtHost::MessageBox(std::string_view text, std::string_view title, Buttons
 std::string QtHost::InputBox(std::string_view prompt, std::string_view title, std::string_view initial) {
   if (form_) form_->Render();
   bool ok = false;
-  const QString text = QInputDialog::getText(DialogParent(), FromView(title), FromView(prompt), QLineEdit::Normal,
-                                             FromView(initial), &ok);
+  QString shown = FromView(prompt);
+  shown.replace('\r', '\n');
+  const QString text =
+      QInputDialog::getText(DialogParent(), FromView(title), shown, QLineEdit::Normal, FromView(initial), &ok);
   return ok ? text.toStdString() : std::string();
 }
 

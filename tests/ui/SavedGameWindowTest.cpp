@@ -200,6 +200,14 @@ void SavedGameWindowTest::playGoesOnBehindTheCheatDialog() {
   program.form.Action(MenuItem::ECheat)->trigger();
   QVERIFY(timersRan);
   QCOMPARE(program.engine.CheatUsed, std::int16_t{0});
+
+  QString prompt;
+  WhenModal<QInputDialog>([&](QInputDialog* dialog) {
+    prompt = dialog->labelText();
+    dialog->reject();
+  });
+  program.form.Action(MenuItem::SCheat)->trigger();
+  QCOMPARE(prompt, QString("Enter the Super Cheat Code.\n\nFor help, see Secret Cheat Codes in the HELP file."));
 }
 
 QTEST_MAIN(SavedGameWindowTest)
