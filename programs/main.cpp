@@ -6,17 +6,12 @@
 #include <QApplication>
 
 #include "content/VolumeContent.h"
-#include "engine/Engine.h"
 #include "engine/MediaFiles.h"
-#include "games/CheatCodes.h"
-#include "games/Options.h"
-#include "games/SaveLoad.h"
+#include "programs/App.h"
 #include "shell/Settings.h"
-#include "uikit/Fonts.h"
-#include "shell/qt/MainForm.h"
-#include "shell/qt/QtHost.h"
-#include "uikit/Twips.h"
 #include "shell/sdl/SdlSoundSystem.h"
+#include "uikit/Fonts.h"
+#include "uikit/Twips.h"
 
 namespace {
 
@@ -42,32 +37,15 @@ int main(int argc, char** argv) {
   tavro::InstallFontSubstitutions();
 
   std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
-  tavro::QtHost host(programDir, *sound);
-  tavro::Engine engine(host, volume);
-  engine.StartupWidth = tavro::StartupWidthFor(tavro::TwipsPerPixel());
+  tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()));
+  tavro::Engine& engine = program.engine;
 
   const tavro::Settings settings = tavro::ReadSettings(programDir);
   engine.ApplySettings(settings.soundsOn, settings.musicOn);
-
-  tavro::MainForm form(engine, host);
-  host.Attach(engine, form);
-
-  tavro::Options options(engine);
-  tavro::CheatCodes cheats(engine, host);
-  tavro::SaveLoad saveLoad(engine, host);
-  using tavro::MenuItem;
-  form.SetCommand(MenuItem::Easy, [&] { options.ChooseDifficulty(1); });
-  form.SetCommand(MenuItem::Norm, [&] { options.ChooseDifficulty(2); });
-  form.SetCommand(MenuItem::Hard, [&] { options.ChooseDifficulty(3); });
-  form.SetCommand(MenuItem::Gravity, [&] { options.ToggleGravity(); });
-  form.SetCommand(MenuItem::ECheat, [&] { cheats.EnterCheatCode(); });
-  form.SetCommand(MenuItem::SCheat, [&] { cheats.EnterSuperCheatCode(); });
-  form.SetCommand(MenuItem::Save, [&] { saveLoad.SaveGame(); });
-  form.SetCommand(MenuItem::Load, [&] { saveLoad.LoadGame(); });
   if (!sound->HasOutputDevice()) engine.NoSoundDevice();
 
   engine.Background = tavro::files::kTitle;
-  form.Render();
-  form.show();
+  program.Window().Render();
+  program.Window().show();
   return app.exec();
 }

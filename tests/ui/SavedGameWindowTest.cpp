@@ -1,6 +1,6 @@
-// Saving and loading through the main window: a game saved with Ctrl+S in one
-// run is loaded with Ctrl+L in a later run and waits for GO at its level with
-// its score, caption and options; the cheat dialog keeps play going.
+// Saving and loading through the program's main window: a game saved with
+// Ctrl+S in one run is loaded with Ctrl+L in a later run and waits for GO at its
+// level with its score, caption and options; the cheat dialog keeps play going.
 
 #include <functional>
 
@@ -19,45 +19,31 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
-#include "games/CheatCodes.h"
-#include "games/Options.h"
-#include "games/SaveLoad.h"
 #include "games/qt/LevelsForm.h"
+#include "programs/App.h"
 #include "shell/qt/FieldWidget.h"
 #include "shell/qt/MainForm.h"
-#include "shell/qt/QtHost.h"
-#include "shell/qt/SilentSoundSystem.h"
+#include "tests/support/SilentSoundSystem.h"
 #include "uikit/Fonts.h"
+#include "uikit/Twips.h"
 
 using namespace tavro;
 
 namespace {
 
 // One run of the program: its own empty program directory, silent, with waits
-// that pass at once and the game commands wired as the program wires them.
+// that pass at once.
 struct Program {
   QTemporaryDir dir;
   SilentSoundSystem sound;
-  QtHost host{dir.path().toStdString(), sound};
-  Engine engine{host, Volume1()};
-  MainForm form{engine, host};
-  Options options{engine};
-  CheatCodes cheats{engine, host};
-  SaveLoad saveLoad{engine, host};
+  App app{Volume1(), dir.path().toStdString(), sound, StartupWidthFor(TwipsPerPixel())};
+  Engine& engine = app.engine;
+  MainForm& form = app.Window();
 
   Program() {
-    host.Attach(engine, form);
-    host.waitHook = [](double) {};
+    app.host.waitHook = [](double) {};
     engine.ApplySettings(1, 1);
     engine.Background = "title.bmp";
-    form.SetCommand(MenuItem::Easy, [this] { options.ChooseDifficulty(1); });
-    form.SetCommand(MenuItem::Norm, [this] { options.ChooseDifficulty(2); });
-    form.SetCommand(MenuItem::Hard, [this] { options.ChooseDifficulty(3); });
-    form.SetCommand(MenuItem::Gravity, [this] { options.ToggleGravity(); });
-    form.SetCommand(MenuItem::ECheat, [this] { cheats.EnterCheatCode(); });
-    form.SetCommand(MenuItem::SCheat, [this] { cheats.EnterSuperCheatCode(); });
-    form.SetCommand(MenuItem::Save, [this] { saveLoad.SaveGame(); });
-    form.SetCommand(MenuItem::Load, [this] { saveLoad.LoadGame(); });
   }
 
   bool Show() {
