@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/VolumeContent.h"
-#include "engine/Engine.h"
 #include "engine/Format.h"
 #include "games/CheatCodes.h"
-#include "tests/support/FakeHost.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tavro::testing {
 namespace {
@@ -15,21 +13,11 @@ namespace {
 const std::string kPrompt = "input TAVRO: Enter a Secret Cheat Code!";
 const std::string kSync = "cue pellimar.wav sync";
 
-class CheatCodesTest : public ::testing::Test {
+class CheatCodesTest : public EngineTest {
  protected:
-  FakeHost host;
-  Engine engine{host, Volume1()};
   CheatCodes cheats{engine, host};
 
-  CheatCodesTest() {
-    engine.Reset();
-    engine.LoadWordTable();
-    engine.Difficulty = 2;
-    engine.GravityOn = 1;
-    engine.SoundsOn = 1;
-  }
-
-  // A level started with GO, the log cleared.
+  // A level of the volume's own words started with GO, the log cleared.
   void Playing(int level = 1, int theme = 1) {
     engine.Theme = static_cast<std::int16_t>(theme);
     engine.Level = static_cast<std::int16_t>(level);
@@ -43,23 +31,7 @@ class CheatCodesTest : public ::testing::Test {
     cheats.EnterCheatCode();
   }
 
-  // Rows from the bottom up, "." empty; the field shows them as bright squares.
-  void SetWell(const std::vector<std::string>& rows) {
-    const int first = kRows - static_cast<int>(rows.size()) + 1;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-      for (int column = 1; column <= kColumns; ++column) {
-        const char c = rows[i][column - 1];
-        const int row = first + static_cast<int>(i);
-        engine.Board[row][column - 1] = c == '.' ? ' ' : c;
-        if (c != '.') engine.GameScreen.Fill(CellX(column), CellY(row), kCell, kCell, TileColour(LetterImage(c)));
-      }
-  }
-
-  bool WellEmpty() const {
-    for (int row = 1; row <= kRows; ++row)
-      if (engine.Board[row] != std::string(kColumns, ' ')) return false;
-    return true;
-  }
+  static std::vector<std::string> EmptyWell() { return std::vector<std::string>(kRows, std::string(kColumns, '.')); }
 };
 
 TEST_F(CheatCodesTest, BothDialogsNeedALevelInPlay) {
@@ -147,13 +119,11 @@ TEST_F(CheatCodesTest, SweepEmptiesTheWellAndRedrawsTheLevelsPictureUnderTheFall
 
   Enter("qkvsweep");
 
-  EXPECT_TRUE(WellEmpty());
+  EXPECT_EQ(Well(), EmptyWell());
+  EXPECT_TRUE(ScreenAgreesWithBoard());
   // Level 4 is in the second picture group.
   EXPECT_EQ(host.Lines({"picture"}), std::vector<std::string>{"picture GS2-2.bmp"});
-  const Image picture = FakePicture("GS2-2.bmp", kFieldWidth, kFieldHeight);
-  EXPECT_EQ(engine.GameScreen.At(CellX(1), CellY(19)), picture.At(CellX(1), CellY(19)));
-  EXPECT_EQ(engine.GameScreen.At(CellX(3), CellY(18)), picture.At(CellX(3), CellY(18)));
-  EXPECT_EQ(engine.Picture1.At(CellX(3), CellY(18)), picture.At(CellX(3), CellY(18)));
+  EXPECT_EQ(engine.Picture1, FakePicture("GS2-2.bmp", kFieldWidth, kFieldHeight));
   // The pair keeps falling where it was.
   EXPECT_EQ(engine.PairRow[0], 5);
   EXPECT_EQ(engine.MainBox[0].top, boxes[0].top);
@@ -213,7 +183,7 @@ TEST_F(CheatCodesTest, SkipCompletesTheLevelWithoutPointsAfterItsSound) {
   EXPECT_EQ(engine.Score, 700000);
   EXPECT_EQ(engine.CheatUsed, 1);
   EXPECT_TRUE(engine.GoButtonVisible);
-  EXPECT_TRUE(WellEmpty());
+  EXPECT_EQ(Well(), EmptyWell());
   EXPECT_EQ(engine.Label4, "Level: 4");
   // The sound first, then the timers stop and the next level is set up.
   EXPECT_EQ(host.Lines({"cue", "timer", "music Stop"}),
