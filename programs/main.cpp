@@ -8,6 +8,7 @@
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
+#include "order/qt/OrderForm.h"
 #include "shell/Settings.h"
 #include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
 
   tavro::MainForm form(engine, host);
   host.Attach(engine, form);
+  // The order forms: modal, and the game goes on falling behind them.
+  form.SetCommand(tavro::MenuItem::PUSA, [&] { tavro::ShowOrderForm(tavro::order::Edition::USA, programDir, &form); });
+  form.SetCommand(tavro::MenuItem::PUK, [&] { tavro::ShowOrderForm(tavro::order::Edition::UK, programDir, &form); });
   if (!sound->HasOutputDevice()) engine.NoSoundDevice();
 
   engine.Background = tavro::files::kTitle;
