@@ -15,6 +15,7 @@ constexpr const char* kJobName = "Order";
 
 // What the buyer is told when printing fails; %1 is the printer's name.
 constexpr const char* kNoPrinter = "No default printer is set up on this system.";
+constexpr const char* kStopped = "The printer \"%1\" is stopped and accepts no jobs now.";
 constexpr const char* kCannotStart = "The printer \"%1\" could not start the print job.";
 constexpr const char* kCannotTurnPage = "The printer \"%1\" could not start a new page.";
 constexpr const char* kCannotFinish = "The printer \"%1\" could not finish the print job.";
@@ -26,9 +27,12 @@ std::string Text(const QString& text) { return text.toStdString(); }
 std::string DefaultPrinter::Print(const std::vector<std::string>& lines) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return kNoPrinter;
+  const QString name = info.printerName();
+  // The job is handed to the print system only once it is complete, and a refusal
+  // then goes unreported; a stopped printer is caught before anything is sent.
+  if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted) return Text(QString(kStopped).arg(name));
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName(kJobName);
-  const QString name = info.printerName();
 
   QPainter painter;
   if (!painter.begin(&printer))
@@ -45,7 +49,7 @@ std::string DefaultPrinter::Print(const std::vector<std::string>& lines) {
   const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
   int y = 0;
   for (const std::string& line : lines) {
-    if (y + lineHeight > pageHeight) {
+    if (y > 0 && y + lineHeight > pageHeight) {
       if (!printer.newPage()) {
         printer.abort();
         return Text(QString(kCannotTurnPage).arg(name));

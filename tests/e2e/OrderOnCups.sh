@@ -17,7 +17,7 @@ skip() { echo "SKIPPED: $*"; exit 77; }
 
 [ "$(id -u)" -eq 0 ] || skip "the private CUPS server must start as root to run its filters as the lp user"
 id lp >/dev/null 2>&1 || skip "there is no lp user for the CUPS filters"
-for tool in cupsd lpadmin lpstat pdftotext pdftoppm pdffonts pdfinfo iconv Xvfb xdotool import convert; do
+for tool in cupsd lpadmin lpstat cupsdisable cupsenable pdftotext pdftoppm pdffonts pdfinfo iconv Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps.sh --test installs it)"
 done
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
@@ -271,7 +271,15 @@ keys space
 sleep 0.3
 import -window root "$shots/uk-filled.png"
 for _ in $(seq 3); do keys shift+Tab; done   # Print to Printer
+# A stopped printer is a failing printer: the buyer is told, nothing is sent.
+cupsdisable pdf
 keys space
+answer "Unable To Print, Please Check Your Printer" uk-printer-stopped
+[ "$(ls "$cups/spool"/d*-001 | wc -l)" -eq 1 ] || fail "a job went to the stopped printer"
+cupsenable pdf
+sleep 0.5
+point_at "$uk" 100 30
+keys space   # Print to Printer kept the focus
 for _ in $(seq 300); do
   [ "$(ls "$cups/spool"/d*-001 | wc -l)" -ge 2 ] && [ -z "$(lpstat -o pdf 2>/dev/null)" ] && break
   sleep 0.1
