@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 #include "order/Totals.h"
@@ -122,15 +120,16 @@ QLabel* MakeLabel(QWidget* parent, std::string_view text, const Rect& r, int tpp
 
 OrderForm::OrderForm(Edition edition, const order::DateSource& dates, order::LinePrinter& printer,
                      std::filesystem::path directory, QWidget* parent)
-    : QDialog(parent), edition_(edition), commands_(*this, dates, printer, std::move(directory)) {
+    : BaseForm(parent, Closing::OnlyByButton),
+      edition_(edition),
+      commands_(*this, dates, printer, std::move(directory)) {
   setObjectName(edition == Edition::USA ? "USAOrder" : "UKOrder");
   setWindowTitle(Q(order::TextsOf(edition).formCaption));
   // A fixed dialog frame with a caption only: no close box, no minimise or maximise.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
   setFont(SansFont(8.25, true));
-  setAutoFillBackground(true);
-  SetColour(this, QPalette::Window, kFormGrey);
+  SetBackground(QImage(), kFormGrey);
   Build(TwipsPerPixel(parent ? parent->screen() : nullptr));
   BuildFocusOrder();
   Recompute();
@@ -346,31 +345,15 @@ void OrderForm::ShowMessage(std::string_view text, std::string_view title, bool 
 
 void OrderForm::CloseForm() {
   SetBusy(true);
-  closing_ = true;
-  accept();
+  CloseByButton();
   SetBusy(false);
-}
-
-void OrderForm::reject() {}
-
-void OrderForm::closeEvent(QCloseEvent* event) {
-  if (!closing_) event->ignore();
-}
-
-void OrderForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (const QScreen* where = screen()) {
-    const QRect area = where->availableGeometry();
-    move(area.x() + (area.width() - frameGeometry().width()) / 2,
-         area.y() + (area.height() - frameGeometry().height()) / 2);
-  }
 }
 
 // Tab and Enter follow the form's own order: a disabled control is passed over,
 // and of a group of options only the selected one takes the focus.
 bool OrderForm::focusNextPrevChild(bool next) {
   const int count = static_cast<int>(focusOrder_.size());
-  if (count == 0) return QDialog::focusNextPrevChild(next);
+  if (count == 0) return BaseForm::focusNextPrevChild(next);
   int at = -1;
   for (int i = 0; i < count; ++i)
     if (focusOrder_[static_cast<std::size_t>(i)] == focusWidget()) at = i;
@@ -403,7 +386,7 @@ bool OrderForm::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < order::kProducts; ++i)
       if (watched == Product(i)) label6_->setText(LabelText(order::kCatalogue[static_cast<std::size_t>(i)].description));
   }
-  return QDialog::eventFilter(watched, event);
+  return BaseForm::eventFilter(watched, event);
 }
 
 void ShowOrderForm(Edition edition, const std::filesystem::path& directory, QWidget* parent) {

@@ -7,9 +7,8 @@
 #include <filesystem>
 #include <vector>
 
-#include <QDialog>
-
 #include "order/OrderCommands.h"
+#include "uikit/BaseForm.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,7 +18,7 @@ class QRadioButton;
 
 namespace tavro {
 
-class OrderForm : public QDialog, public order::OrderScreen {
+class OrderForm : public BaseForm, public order::OrderScreen {
   Q_OBJECT
 
  public:
@@ -53,14 +52,9 @@ class OrderForm : public QDialog, public order::OrderScreen {
   void FocusCancel() override;
   void ShowMessage(std::string_view text, std::string_view title, bool warning) override;
 
- public slots:
-  void reject() override;  // Escape does not close the form
-
  protected:
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void Build(int twipsPerPixel);
@@ -87,7 +81,6 @@ class OrderForm : public QDialog, public order::OrderScreen {
   QLabel* label3_ = nullptr;
   std::vector<QWidget*> focusOrder_;
   int busy_ = 0;
-  bool closing_ = false;
 };
 
 // Opens the edition's form modally over `parent`, dated by the local clock and

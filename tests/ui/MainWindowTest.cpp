@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,13 +24,15 @@
 #include "games/qt/AskNameForm.h"
 #include "games/qt/LevelsForm.h"
 #include "games/qt/TopTenForm.h"
+#include "programs/App.h"
 #include "shell/qt/FieldWidget.h"
 #include "shell/qt/KeyMap.h"
-#include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/OverForm.h"
 #include "shell/qt/QtHost.h"
-#include "shell/qt/SilentSoundSystem.h"
+#include "tests/support/SilentSoundSystem.h"
+#include "uikit/Fonts.h"
+#include "uikit/Twips.h"
 
 using namespace tavro;
 
@@ -40,9 +43,10 @@ namespace {
 struct Program {
   QTemporaryDir dir;
   SilentSoundSystem sound;
-  QtHost host{dir.path().toStdString(), sound};
-  Engine engine{host, Volume1()};
-  MainForm form{engine, host};
+  App app{Volume1(), dir.path().toStdString(), sound, StartupWidthFor(TwipsPerPixel())};
+  QtHost& host = app.host;
+  Engine& engine = app.engine;
+  MainForm& form = app.Window();
   std::vector<double> waits;
   // Positions in the active word of the next letters drawn; each letter is drawn
   // twice (the letter and the help draw). Past the script every draw is high:
@@ -51,7 +55,6 @@ struct Program {
   bool quit = false;
 
   Program() {
-    host.Attach(engine, form);
     host.waitHook = [this](double seconds) { waits.push_back(seconds); };
     host.randomHook = [this] {
       if (letters.empty()) return 0.999;
@@ -121,6 +124,8 @@ class MainWindowTest : public QObject {
   void minimiseStopsAndRestoreRestartsThePlayTimers();
   void pauseMessageHoldsTheFall();
   void gameOverScreenNameEntryAndTopTenTable();
+  void topTenFirstPlaceFlashesOnScreen();
+  void fieldShowsTheDropBeforeItsThud();
   void closeBoxAsksAndNoKeepsTheGame();
 };
 
@@ -303,7 +308,6 @@ void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
   Program program;
   MainForm& form = program.form;
   Engine& engine = program.engine;
-  engine.TableDirectory = program.dir.path().toStdString();
   QVERIFY(StartPlaying(program, 0));
   engine.Score = 4500;
   engine.GameOverState = 1;
@@ -351,6 +355,64 @@ void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
   QFile table(program.dir.filePath("An.dat"));
   QVERIFY(table.open(QIODevice::ReadOnly));
   QCOMPARE(table.readAll().left(25), QByteArray("Spell king\r\n 4500\r\n 0-1\r\n"));
+}
+
+void MainWindowTest::topTenFirstPlaceFlashesOnScreen() {
+  Program program;
+  QFile file(program.dir.filePath("An.dat"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Ann\r\n 900\r\n 0-1\r\nBob\r\n 800\r\n 0-1\r\n");
+  file.close();
+  QVERIFY(StartPlaying(program, 0));
+
+  // What the name label shows at each 0.1 s step of the flash, over two rounds of
+  // the ten places: the step's colour and text must already be on the label.
+  QStringList seen;
+  WhenModal<TopTenForm>([&](TopTenForm* table) {
+    QLabel* names = table->NamesLabel();
+    program.host.waitHook = [&seen, names](double seconds) {
+      if (seconds == 0.1) seen << names->palette().color(QPalette::WindowText).name() + " " + names->text();
+    };
+    table->NameTimer().setInterval(1);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 40, 5000);
+    table->NameTimer().stop();
+    QTest::mouseClick(table->CloseButton(), Qt::LeftButton);
+  });
+  program.form.Action(MenuItem::TopTen)->trigger();
+
+  QCOMPARE(seen.size(), 40);
+  for (int i = 0; i < seen.size(); ++i)
+    QCOMPARE(seen[i], QString(i % 2 == 0 ? "#ff0000" : "#00ffff") + " Best Player:  Ann");
+}
+
+void MainWindowTest::fieldShowsTheDropBeforeItsThud() {
+  Program program;
+  Engine& engine = program.engine;
+  QVERIFY(StartPlaying(program, 0));
+
+  // Where the field last painted box 0, and where it was when the thud began.
+  int paintedTop = -1, topAtThud = -2, modelTopAtThud = -3;
+  struct PaintWatch : QObject {
+    std::function<void()> painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted();
+      return false;
+    }
+  } watch;
+  watch.painted = [&] { paintedTop = engine.MainBox[0].top; };
+  program.form.Field()->installEventFilter(&watch);
+  program.sound.onCue = [&](std::string_view file, CueMode mode) {
+    if (file != "BoxHit.wav" || mode != CueMode::Sync) return;
+    topAtThud = paintedTop;
+    modelTopAtThud = engine.MainBox[0].top;
+  };
+  const int startTop = engine.MainBox[0].top;
+  QTest::keyClick(&program.form, Qt::Key_Space);
+  program.form.Field()->removeEventFilter(&watch);
+
+  QCOMPARE(modelTopAtThud, CellY(kRows));
+  QVERIFY(startTop != modelTopAtThud);
+  QCOMPARE(topAtThud, modelTopAtThud);
 }
 
 void MainWindowTest::closeBoxAsksAndNoKeepsTheGame() {
