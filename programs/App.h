@@ -40,6 +40,7 @@ class App {
   void RegisterForms();
   void SetCommands();
 
+  std::filesystem::path programDir_;
   std::unique_ptr<MainForm> window_;
 };
 
