@@ -4,6 +4,7 @@
 #include "games/qt/LevelsForm.h"
 #include "games/qt/TopTenForm.h"
 #include "order/qt/OrderForm.h"
+#include "shell/qt/AwayWatcher.h"
 #include "shell/qt/OverForm.h"
 
 namespace tavro {
@@ -25,6 +26,8 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
   engine.StartupWidth = startupWidth;
   window_ = std::make_unique<MainForm>(engine, host);
   host.Attach(engine, *window_);
+  // Play pauses while the player is in another program; the window owns the watcher.
+  new AwayWatcher(engine, *window_);
   RegisterForms();
   SetCommands();
 }
