@@ -96,6 +96,7 @@ void BM_PointsTick(benchmark::State& state) {
     }
     Playing::Tick(game.form.PointsTimer());
   }
+  if (game.engine.WordPoints == kWordPointsStart) state.SkipWithError("the points timer did not tick");
 }
 BENCHMARK(BM_PointsTick)->MinTime(2.0);
 
@@ -116,6 +117,7 @@ void BM_FallTick(benchmark::State& state) {
     }
     Playing::Tick(game.form.GameTimer());
   }
+  if (engine.PairRow[0] == 1) state.SkipWithError("the pair did not fall");
 }
 BENCHMARK(BM_FallTick)->MinTime(2.0);
 

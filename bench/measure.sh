@@ -29,7 +29,7 @@ work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
 stop_all() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   app_pid=""
