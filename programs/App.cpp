@@ -27,7 +27,7 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
   window_ = std::make_unique<MainForm>(engine, host);
   host.Attach(engine, *window_);
   // Play pauses while the player is in another program; the window owns the watcher.
-  new AwayWatcher(engine, *window_);
+  new AwayWatcher(engine, host, *window_);
   RegisterForms();
   SetCommands();
 }

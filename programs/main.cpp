@@ -65,6 +65,9 @@ int main(int argc, char** argv) {
       QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size()));
   UseScale(programName, command.scale);
 
+  // With shared-memory images the X server answers every repaint with an event,
+  // which wakes two of our threads at each points tick; our repaints are small.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   app.setApplicationName(programName);
 
@@ -84,6 +87,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   std::error_code error;
   std::filesystem::current_path(programDir, error);
+  // The audio starts on its own thread, beside the window's construction.
+  sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
   tavro::InstallFontSubstitutions();
 
   // The files the player changes: beside the program, or in the player's data
@@ -91,7 +96,6 @@ int main(int argc, char** argv) {
   const tavro::PlayerFiles playerFiles = tavro::PlayerFiles::ForProgram(programDir, volume.programName);
   playerFiles.Seed(tavro::PlayerFiles::ShippedNames(volume));
 
-  sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
   tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()), playerFiles.Directory());
   running = &program;
   tavro::Engine& engine = program.engine;

@@ -4,25 +4,31 @@
 // forms and message boxes keep the program active, so they never count as away.
 
 #include <QObject>
+#include <QTimer>
 
 #include "shell/PauseWhenAway.h"
 
 namespace tavro {
 
 class MainForm;
+class QtHost;
 
 class AwayWatcher : public QObject {
   Q_OBJECT
 
  public:
-  AwayWatcher(Engine& engine, MainForm& window);
+  AwayWatcher(Engine& engine, QtHost& host, MainForm& window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Follow();
+
   PauseWhenAway away_;
+  QtHost& host_;
   MainForm& window_;
+  QTimer later_;
 };
 
 }  // namespace tavro
