@@ -21,7 +21,10 @@ class FieldWidget : public QWidget {
  public:
   FieldWidget(Engine& engine, QtHost& host, QWidget* parent);
 
+  // In the field's own (design) pixels.
   QRect GoRect() const;
+  // Drawn `zoom` times its size (a maximised window); whole factors stay crisp.
+  void SetZoom(double zoom);
   // Marks areas of the field (in its own pixels) to be repainted.
   void Invalidate(const std::vector<Rect>& areas);
 
@@ -39,6 +42,10 @@ class FieldWidget : public QWidget {
   QImage go_;
   QImage goPressed_;
   bool goHeld_ = false;
+  double zoom_ = 1;
+
+  QRect OnScreen(const QRect& area) const;
+  bool OnGo(const QMouseEvent& event) const;
 };
 
 }  // namespace tavro

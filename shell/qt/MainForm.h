@@ -72,6 +72,10 @@ class MainForm : public QMainWindow {
   void BuildMenus(const VolumeContent& volume);
   void BuildControls();
   void LoadStep();
+  // Places the controls in the client area at its current enlargement.
+  void Layout();
+  // Maximised or full screen: the design at the largest factor that fits, centred.
+  void FitToWindow();
   void Run(MenuItem item);
   void Quit();
   QImage Background(const std::string& name);
@@ -82,6 +86,7 @@ class MainForm : public QMainWindow {
   QtHost& host_;
   ExitGame exit_;
   QWidget* client_ = nullptr;
+  QSize designClient_;
   FieldWidget* field_ = nullptr;
   QFrame* statPan_ = nullptr;
   QLabel* label3_ = nullptr;
