@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The window scale on screen. The field at 2x and 3x (chosen on the command line)
+# is the 1x field with every pixel a whole 2 x 2 or 3 x 3 block; the choice is
+# remembered for the next start. Full screen (F11) shows the 1x window's design
+# centred at the largest factor that fits, on black, and F11 again gives back
+# the window as it was.
+# Usage: ScaleOnScreen.sh <program dir> <shot dir> <main caption> <first theme's caption>
+set -euo pipefail
+
+program_dir=$1
+shots=$2
+caption=$3
+theme_caption=$4
+work=$(mktemp -d)
+rm -rf "$shots" && mkdir -p "$shots"
+source "$(dirname "$0")/DesktopLib.sh"
+trap desktop_cleanup EXIT
+
+# A screen where the 3x window fits, and full screen fits 3x too.
+start_x 2048x1440x24 openbox
+export XDG_CONFIG_HOME="$work/config"
+
+# client_geometry <id> <prefix>: as window_geometry, to the pixel under a window
+# manager (xdotool counts the frame in).
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  eval "$2_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
+  eval "$2_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
+  eval "$2_WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")"
+  eval "$2_HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")"
+}
+
+# field_at <shot> <x> <y> <factor> <out>: the field's pixels on a screenshot.
+field_at() {
+  crop "$1" "$((378 * $4))x$((333 * $4))+$2+$3" "$5"
+}
+
+# same_pixels <a> <b>: true when the two images have no differing pixel.
+same_pixels() {
+  local differ
+  differ=$(compare -metric AE "$1" "$2" /dev/null 2>&1) || true
+  [ "$differ" = 0 ]
+}
+
+# At 1x: the field as it is before GO is pressed.
+copy_program "$program_dir"
+start_program --scale 1
+start_level "$caption" "$theme_caption" F2
+sleep 0.5
+client_geometry "$MAIN_ID" MAIN
+[ "$MAIN_WIDTH" = 640 ] && [ "$MAIN_HEIGHT" = 463 ] || fail "1x window is ${MAIN_WIDTH}x$MAIN_HEIGHT"
+shot scale-1
+field_origin 1
+field_at scale-1 "$FIELD_X" "$FIELD_Y" 1 "$shots/field-1.png"
+normal="$MAIN_X $MAIN_Y $MAIN_WIDTH $MAIN_HEIGHT"
+menu=$((MAIN_HEIGHT - 445))
+
+# Full screen: the largest factor whose 640 x 445 client design fits below the menu bar.
+focus_main
+xdo key F11
+sleep 1.5
+client_geometry "$MAIN_ID" FULL
+[ "$FULL_WIDTH" = "$SCREEN_WIDTH" ] && [ "$FULL_HEIGHT" = "$SCREEN_HEIGHT" ] || fail "F11 gave ${FULL_WIDTH}x$FULL_HEIGHT"
+shot full-screen
+factor=3
+left=$(((SCREEN_WIDTH - 640 * factor) / 2))
+top=$((menu + (SCREEN_HEIGHT - menu - 445 * factor) / 2))
+convert "$shots/field-1.png" -sample "$((100 * factor))%" "$shots/field-1-enlarged.png"
+field_at full-screen $((left + 135 * factor)) $((top + 8 * factor)) "$factor" "$shots/field-full.png"
+same_pixels "$shots/field-1-enlarged.png" "$shots/field-full.png" ||
+  fail "the full-screen field is not the 1x field enlarged ${factor}x"
+for corner in "+0+$((menu + 1))" "+$((SCREEN_WIDTH - 1))+$((SCREEN_HEIGHT - 1))" "+$((left - 1))+$((top + 100))"; do
+  colour=$(convert "$shots/full-screen.png" -crop "1x1$corner" -format '%[hex:u.p]' info:)
+  [ "$colour" = 000000 ] || fail "the surround at $corner is $colour, not black"
+done
+echo "full screen: the field ${factor}x at ($left, $top) on black"
+xdo key F11
+sleep 1.5
+client_geometry "$MAIN_ID" BACK
+[ "$BACK_X $BACK_Y $BACK_WIDTH $BACK_HEIGHT" = "$normal" ] || fail "F11 again gave $BACK_X $BACK_Y ${BACK_WIDTH}x$BACK_HEIGHT, not $normal"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+
+for factor in 2 3; do
+  copy_program "$program_dir"
+  start_program --scale "$factor"
+  start_level "$caption" "$theme_caption" F2
+  sleep 0.5
+  client_geometry "$MAIN_ID" MAIN
+  [ "$MAIN_WIDTH" = $((640 * factor)) ] && [ "$MAIN_HEIGHT" = $((463 * factor)) ] ||
+    fail "${factor}x window is ${MAIN_WIDTH}x$MAIN_HEIGHT"
+  shot "scale-$factor"
+  field_origin "$factor"
+  convert "$shots/field-1.png" -sample "$((100 * factor))%" "$shots/field-1-enlarged.png"
+  field_at "scale-$factor" "$FIELD_X" "$FIELD_Y" "$factor" "$shots/field-$factor.png"
+  same_pixels "$shots/field-1-enlarged.png" "$shots/field-$factor.png" ||
+    fail "the ${factor}x field is not the 1x field enlarged"
+  echo "${factor}x: the field is the 1x field in whole ${factor} x $factor blocks"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+done
+
+# Remembered: started without the option, the last choice (3x) holds.
+copy_program "$program_dir"
+start_program
+main=$(wait_window "^${caption}\$") || fail "the main window did not show"
+client_geometry "$main" MAIN
+[ "$MAIN_WIDTH" = 1920 ] && [ "$MAIN_HEIGHT" = 1389 ] || fail "the remembered 3x gave ${MAIN_WIDTH}x$MAIN_HEIGHT"
+echo "remembered: 3x"
+echo "PASS"
