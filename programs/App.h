@@ -8,11 +8,15 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
+#include "engine/NextPair.h"
 #include "games/NewGame.h"
 #include "games/TopTen.h"
 #include "shell/GameOverScreen.h"
 #include "shell/SoundSystem.h"
+#include "shell/qt/GamepadDriver.h"
 #include "shell/qt/MainForm.h"
+#include "shell/qt/PlayAids.h"
+#include "shell/qt/Preferences.h"
 #include "shell/qt/QtHost.h"
 
 namespace tavro {
@@ -23,18 +27,23 @@ class App {
   App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth);
 
   MainForm& Window() { return *window_; }
+  GamepadDriver& Pad() { return *gamepad_; }
 
   QtHost host;
   Engine engine;
   NewGame newGame;
   TopTen topTen;
   GameOverScreen gameOver;
+  NextPair nextPair;
+  Preferences preferences;
 
  private:
   void RegisterForms();
   void SetCommands();
 
   std::unique_ptr<MainForm> window_;
+  std::unique_ptr<PlayAids> aids_;
+  std::unique_ptr<GamepadDriver> gamepad_;
 };
 
 }  // namespace tavro

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "engine/Engine.h"
+#include "engine/LandingSpot.h"
 #include "engine/MediaFiles.h"
 #include "shell/qt/QtHost.h"
 #include "uikit/Pictures.h"
@@ -27,11 +28,33 @@ void FieldWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor::fromRgba(kFieldGrey));
   painter.drawImage(0, 0, AsQImage(engine_.GameScreen));
+  if (landingSpot_) PaintLandingSpot(painter);
   for (const Sprite& box : engine_.MainBox)
     if (box.visible && box.image > 0) painter.drawImage(box.left, box.top, AsQImage(engine_.TileImage(box.image)));
   if (engine_.GoButtonVisible) {
     const QImage& go = engine_.GoButtonPressed ? goPressed_ : go_;
     painter.drawImage(GoRect(), go);
+  }
+}
+
+void FieldWidget::ShowLandingSpot(bool on) {
+  landingSpot_ = on;
+  update();
+}
+
+void FieldWidget::PaintLandingSpot(QPainter& painter) {
+  if (engine_.GoButtonVisible) return;
+  const auto spot = LandingSpot(engine_);
+  if (!spot) return;
+  // A light line with a dark one inside it shows on light and dark backgrounds
+  // alike, and faintly on both.
+  painter.setBrush(Qt::NoBrush);
+  for (const Cell& cell : *spot) {
+    const QRect outer(CellX(cell.column), CellY(cell.row), kCell, kCell);
+    painter.setPen(QColor(255, 255, 255, 150));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(0, 0, 0, 90));
+    painter.drawRect(outer.adjusted(1, 1, -2, -2));
   }
 }
 

@@ -1,9 +1,14 @@
-// A seeded game draws exactly what it always drew.
+// The next-pair preview: switched off, a seeded game draws exactly what it always
+// drew; switched on, the pair shown as next is the pair that spawns next.
 
+#include <cctype>
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 
+#include "engine/NextPair.h"
 #include "tests/support/EngineFixture.h"
 
 namespace tavro::testing {
@@ -15,6 +20,7 @@ namespace {
 // runs agree only when they draw the same numbers in the same order.
 class SeededGame : public EngineTest {
  protected:
+  NextPair preview{engine};  // as in the program: there, and off until the player ticks it
   std::mt19937_64 source{20240611};  // fully specified by the standard: the same stream everywhere
   long served = 0;
   std::int16_t lettersFromWord = 0;  // the cheat that draws every letter from the word
@@ -75,9 +81,11 @@ std::uint64_t Fnv1a(const std::string& text) {
   return hash;
 }
 
+std::string Tiles(const PairDraw& pair) { return {pair.letter[0], pair.letter[1]}; }
+
 TEST_F(SeededGame, WithTheAidsOffTheDrawsAndPairsAreTheGamesOwn) {
-  // Recorded from the game as it is. The three games run one after the other on
-  // the same stream of numbers.
+  // Recorded from the game before the preview existed. The three games run one
+  // after the other on the same stream of numbers.
   struct Case { int difficulty; int lettersFromWord; int startLevel; long draws; std::uint64_t hash; };
   const Case cases[] = {
       {1, 0, 1, 5331, 5526320942340781768ull},   // two games of level 1
@@ -91,6 +99,110 @@ TEST_F(SeededGame, WithTheAidsOffTheDrawsAndPairsAreTheGamesOwn) {
     EXPECT_EQ(Draws(), c.draws) << "difficulty " << c.difficulty;
     EXPECT_EQ(Fnv1a(trace), c.hash) << "difficulty " << c.difficulty << ": " << trace.substr(0, 400);
   }
+}
+
+TEST_F(SeededGame, ThePairShownAsNextIsThePairThatSpawnsNext) {
+  // Every spawn is watched: what the panel showed just before it must fall now.
+  const auto supply = engine.pairSupply;
+  int compared = 0;
+  std::set<char> specials;
+  engine.pairSupply = [&] {
+    const PairDraw* shown = preview.Shown();
+    const std::optional<PairDraw> expected = shown ? std::optional<PairDraw>(*shown) : std::nullopt;
+    const PairDraw pair = supply();
+    if (expected) {
+      ++compared;
+      EXPECT_EQ(Tiles(pair), Tiles(*expected));
+      EXPECT_EQ(pair.image, expected->image);
+      for (char tile : pair.letter)
+        if (!std::isalpha(static_cast<unsigned char>(tile)) && tile != kHyphen) specials.insert(tile);
+    }
+    return pair;
+  };
+  preview.SetOn(true);
+  for (auto [difficulty, level] : {std::pair{1, 1}, std::pair{3, 5}}) {
+    startLevel = static_cast<std::int16_t>(level);
+    Play(300, difficulty);
+  }
+  EXPECT_GT(compared, 150);
+  EXPECT_EQ(specials, (std::set<char>{'?', '!', '#', '^', '+', '='})) << "every special tile came through the preview";
+}
+
+class NextPairTest : public EngineTest {
+ protected:
+  NextPair preview{engine};
+
+  NextPairTest() {
+    host.musicLength = 100;  // a piece still playing: the music draws nothing
+    engine.LettersFromWord = 1;  // letters only from the active word, so they tell which word drew them
+    engine.SetUpLevel();
+  }
+  void SetActive(const std::string& word) {
+    engine.WordList(1, engine.Level, engine.Theme) = word;
+    engine.SetActiveWord();
+  }
+  static bool From(const std::string& letters, const std::string& word) {
+    for (char c : letters)
+      if (std::isalpha(static_cast<unsigned char>(c)) && word.find(c) == std::string::npos) return false;
+    return true;
+  }
+  std::string Falling() const { return {engine.PairLetter[0], engine.PairLetter[1]}; }
+};
+
+TEST_F(NextPairTest, APairDrawnAheadKeepsItsLettersWhenTheActiveWordChanges) {
+  preview.SetOn(true);
+  SetActive("Owl");
+  engine.PressGo();
+  ASSERT_NE(preview.Shown(), nullptr);
+  const std::string next = Tiles(*preview.Shown());
+  EXPECT_TRUE(From(next, "OWL")) << next;
+
+  SetActive("Zebra");  // as when the word search spells the word at the next spawn
+  engine.SpawnPair();
+  EXPECT_EQ(Falling(), next);
+  ASSERT_NE(preview.Shown(), nullptr);
+  EXPECT_TRUE(From(Tiles(*preview.Shown()), "ZEBRA")) << Tiles(*preview.Shown());
+}
+
+TEST_F(NextPairTest, SwitchingTakesEffectFromTheNextSpawn) {
+  SetActive("Owl");
+  engine.PressGo();
+  EXPECT_EQ(preview.Shown(), nullptr);
+
+  // On: the next spawn draws its own pair, then the one after it.
+  preview.SetOn(true);
+  EXPECT_EQ(preview.Shown(), nullptr);
+  engine.SpawnPair();
+  ASSERT_NE(preview.Shown(), nullptr);
+  std::string next = Tiles(*preview.Shown());
+  engine.SpawnPair();
+  EXPECT_EQ(Falling(), next);
+
+  // Off: the pair already shown still comes, and none is drawn after it.
+  next = Tiles(*preview.Shown());
+  preview.SetOn(false);
+  ASSERT_NE(preview.Shown(), nullptr);
+  engine.SpawnPair();
+  EXPECT_EQ(Falling(), next);
+  EXPECT_EQ(preview.Shown(), nullptr);
+}
+
+TEST_F(NextPairTest, EachLevelStartsWithAFreshPairAndNothingShowsWhileGoWaits) {
+  preview.SetOn(true);
+  SetActive("Owl");
+  engine.PressGo();
+  engine.SpawnPair();
+  ASSERT_NE(preview.Shown(), nullptr);
+
+  // The level ends; the pair drawn ahead belonged to it.
+  engine.Level = 2;
+  engine.SetUpLevel();
+  EXPECT_EQ(preview.Shown(), nullptr);
+  SetActive("Zebra");
+  engine.PressGo();
+  EXPECT_TRUE(From(Falling(), "ZEBRA")) << Falling();
+  ASSERT_NE(preview.Shown(), nullptr);
+  EXPECT_TRUE(From(Tiles(*preview.Shown()), "ZEBRA"));
 }
 
 }  // namespace
