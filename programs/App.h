@@ -9,7 +9,10 @@
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "engine/NextPair.h"
+#include "games/CheatCodes.h"
 #include "games/NewGame.h"
+#include "games/Options.h"
+#include "games/SaveLoad.h"
 #include "games/TopTen.h"
 #include "shell/GameOverScreen.h"
 #include "shell/SoundSystem.h"
@@ -34,6 +37,9 @@ class App {
   NewGame newGame;
   TopTen topTen;
   GameOverScreen gameOver;
+  Options options;
+  CheatCodes cheats;
+  SaveLoad saveLoad;
   NextPair nextPair;
   Preferences preferences;
 
@@ -41,6 +47,7 @@ class App {
   void RegisterForms();
   void SetCommands();
 
+  std::filesystem::path programDir_;
   std::unique_ptr<MainForm> window_;
   std::unique_ptr<PlayAids> aids_;
   std::unique_ptr<GamepadDriver> gamepad_;

@@ -24,6 +24,7 @@
 #include "games/qt/AskNameForm.h"
 #include "games/qt/LevelsForm.h"
 #include "games/qt/TopTenForm.h"
+#include "order/qt/OrderForm.h"
 #include "programs/App.h"
 #include "shell/qt/FieldWidget.h"
 #include "shell/qt/KeyMap.h"
@@ -123,6 +124,7 @@ class MainWindowTest : public QObject {
   void scriptedGameThroughTheWindow();
   void minimiseStopsAndRestoreRestartsThePlayTimers();
   void pauseMessageHoldsTheFall();
+  void orderFormsLetTheGameFallBehindThem();
   void gameOverScreenNameEntryAndTopTenTable();
   void topTenFirstPlaceFlashesOnScreen();
   void fieldShowsTheDropBeforeItsThud();
@@ -302,6 +304,32 @@ void MainWindowTest::pauseMessageHoldsTheFall() {
   QTest::keyClick(&form, Qt::Key_P);
   QVERIFY(timersStoodStill);
   QVERIFY(form.GameTimer().isActive() && form.PointsTimer().isActive());
+}
+
+void MainWindowTest::orderFormsLetTheGameFallBehindThem() {
+  Program program;
+  QVERIFY(StartPlaying(program, 0));
+  const struct {
+    MenuItem item;
+    const char* caption;
+  } menu[] = {{MenuItem::PUSA, "Pellimar Software Game Order Form (USA)"},
+              {MenuItem::PUK, "Pellimar Software Game Order Form (U.K.)"}};
+  for (const auto& m : menu) {
+    QString caption;
+    bool fellBehind = false;
+    WhenModal<OrderForm>([&](OrderForm* order) {
+      caption = order->windowTitle();
+      const int row = program.engine.PairRow[0];
+      const std::int32_t points = program.engine.WordPoints;
+      QTest::qWait(3 * program.engine.GameTimer.interval);
+      fellBehind = program.form.GameTimer().isActive() && program.form.PointsTimer().isActive() &&
+                   (program.engine.PairRow[0] != row || program.engine.WordPoints != points);
+      order->CancelButton()->click();
+    });
+    program.form.Action(m.item)->trigger();
+    QCOMPARE(caption, QString(m.caption));
+    QVERIFY(fellBehind);
+  }
 }
 
 void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
