@@ -1,7 +1,9 @@
 #include "shell/qt/FieldWidget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "engine/Engine.h"
 #include "engine/LandingSpot.h"
@@ -24,32 +26,60 @@ FieldWidget::FieldWidget(Engine& engine, QtHost& host, QWidget* parent) : QWidge
 
 QRect FieldWidget::GoRect() const { return {kGoLeft, kGoTop, kGoSize, kGoSize}; }
 
-void FieldWidget::paintEvent(QPaintEvent*) {
+void FieldWidget::Invalidate(const std::vector<Rect>& areas) {
+  if (areas.empty() || !isVisible()) return;
+  QRegion region;
+  for (const Rect& area : areas) region += QRect(area.x, area.y, area.width, area.height);
+  update(region);
+}
+
+void FieldWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor::fromRgba(kFieldGrey));
-  painter.drawImage(0, 0, AsQImage(engine_.GameScreen));
-  if (landingSpot_) PaintLandingSpot(painter);
+  // The field and the tiles are opaque, so they go to the screen as plain copies.
+  const QImage screen = AsOpaqueQImage(engine_.GameScreen);
+  const QRegion outside = QRegion(event->rect()) - QRect(QPoint(0, 0), screen.size());
+  for (const QRect& grey : outside) painter.fillRect(grey, QColor::fromRgba(kFieldGrey));
+  for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), screen, area);
+  if (marked_) PaintLandingSpot(painter);
   for (const Sprite& box : engine_.MainBox)
-    if (box.visible && box.image > 0) painter.drawImage(box.left, box.top, AsQImage(engine_.TileImage(box.image)));
+    if (box.visible && box.image > 0)
+      painter.drawImage(box.left, box.top, AsOpaqueQImage(engine_.TileImage(box.image)));
   if (engine_.GoButtonVisible) {
     const QImage& go = engine_.GoButtonPressed ? goPressed_ : go_;
     painter.drawImage(GoRect(), go);
   }
 }
 
+namespace {
+
+QRegion Cells(const std::optional<std::array<Cell, 2>>& cells) {
+  QRegion region;
+  if (cells)
+    for (const Cell& cell : *cells) region += QRect(CellX(cell.column), CellY(cell.row), kCell, kCell);
+  return region;
+}
+
+}  // namespace
+
 void FieldWidget::ShowLandingSpot(bool on) {
   landingSpot_ = on;
-  update();
+  FollowLandingSpot();
+}
+
+void FieldWidget::FollowLandingSpot() {
+  std::optional<std::array<Cell, 2>> spot;
+  if (landingSpot_ && !engine_.GoButtonVisible) spot = LandingSpot(engine_);
+  if (spot == marked_) return;
+  const QRegion changed = Cells(marked_) + Cells(spot);
+  marked_ = spot;
+  if (isVisible()) update(changed);
 }
 
 void FieldWidget::PaintLandingSpot(QPainter& painter) {
-  if (engine_.GoButtonVisible) return;
-  const auto spot = LandingSpot(engine_);
-  if (!spot) return;
   // A light line with a dark one inside it shows on light and dark backgrounds
   // alike, and faintly on both.
   painter.setBrush(Qt::NoBrush);
-  for (const Cell& cell : *spot) {
+  for (const Cell& cell : *marked_) {
     const QRect outer(CellX(cell.column), CellY(cell.row), kCell, kCell);
     painter.setPen(QColor(255, 255, 255, 150));
     painter.drawRect(outer.adjusted(0, 0, -1, -1));
@@ -64,7 +94,7 @@ void FieldWidget::mousePressEvent(QMouseEvent* event) {
   goHeld_ = true;
   engine_.GoMouseDown();
   emit Changed();
-  repaint();
+  repaint(GoRect());
 }
 
 void FieldWidget::mouseReleaseEvent(QMouseEvent* event) {
