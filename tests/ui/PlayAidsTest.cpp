@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,9 +216,22 @@ void PlayAidsTest::landingMarkerIsPaintedOverTheFieldNeverIntoIt() {
   // Two rings a cell, one inside the other: 60 and 52 pixels.
   QCOMPARE(changed, 2 * (60 + 52));
 
-  // The marker follows every move.
+  // The marker follows every move: the cells it leaves and takes are repainted.
+  struct PaintWatch : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } watch;
+  form.Field()->installEventFilter(&watch);
   QTest::keyClick(&form, Qt::Key_Left);
+  QTRY_VERIFY(!watch.painted.isEmpty());
+  form.Field()->removeEventFilter(&watch);
   QCOMPARE((*LandingSpot(engine))[0].column, (*spot)[0].column - 1);
+  for (int column : {(*spot)[0].column - 1, (*spot)[0].column, (*spot)[1].column})
+    QVERIFY2(watch.painted.contains(QRect(CellX(column), CellY(kRows), kCell, kCell)),
+             qPrintable(QString("column %1 not repainted").arg(column)));
   const QImage moved = form.Field()->grab().toImage();
   QVERIFY(moved.pixel(CellX((*spot)[0].column - 1), CellY(kRows)) != without.pixel(CellX((*spot)[0].column - 1), CellY(kRows)));
   QCOMPARE(moved.pixel(CellX((*spot)[1].column) + 15, CellY(kRows)), without.pixel(CellX((*spot)[1].column) + 15, CellY(kRows)));
