@@ -17,11 +17,15 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
       options(engine),
       cheats(engine, host),
       saveLoad(engine, host),
+      nextPair(engine),
+      preferences(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size()))),
       programDir_(programDir) {
   // The main window's load lays itself out by the start-up width.
   engine.StartupWidth = startupWidth;
   window_ = std::make_unique<MainForm>(engine, host);
   host.Attach(engine, *window_);
+  aids_ = std::make_unique<PlayAids>(engine, nextPair, *window_, preferences);
+  gamepad_ = std::make_unique<GamepadDriver>(engine, *window_);
   RegisterForms();
   SetCommands();
 }
