@@ -19,6 +19,8 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
       options(engine),
       cheats(engine, host),
       saveLoad(engine, host),
+      nextPair(engine),
+      preferences(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size()))),
       programDir_(programDir),
       playerDir_(playerDir.empty() ? programDir : playerDir) {
   host.SetPlayerDirectory(playerDir_);
@@ -28,6 +30,8 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
   host.Attach(engine, *window_);
   // Play pauses while the player is in another program; the window owns the watcher.
   new AwayWatcher(engine, host, *window_);
+  aids_ = std::make_unique<PlayAids>(engine, nextPair, *window_, preferences);
+  gamepad_ = std::make_unique<GamepadDriver>(engine, *window_);
   RegisterForms();
   SetCommands();
 }

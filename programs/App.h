@@ -8,6 +8,7 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
+#include "engine/NextPair.h"
 #include "games/CheatCodes.h"
 #include "games/NewGame.h"
 #include "games/Options.h"
@@ -15,7 +16,10 @@
 #include "games/TopTen.h"
 #include "shell/GameOverScreen.h"
 #include "shell/SoundSystem.h"
+#include "shell/qt/GamepadDriver.h"
 #include "shell/qt/MainForm.h"
+#include "shell/qt/PlayAids.h"
+#include "shell/qt/Preferences.h"
 #include "shell/qt/QtHost.h"
 
 namespace tavro {
@@ -29,6 +33,7 @@ class App {
       const std::filesystem::path& playerDir = {});
 
   MainForm& Window() { return *window_; }
+  GamepadDriver& Pad() { return *gamepad_; }
 
   QtHost host;
   Engine engine;
@@ -38,6 +43,8 @@ class App {
   Options options;
   CheatCodes cheats;
   SaveLoad saveLoad;
+  NextPair nextPair;
+  Preferences preferences;
 
  private:
   void RegisterForms();
@@ -46,6 +53,8 @@ class App {
   std::filesystem::path programDir_;
   std::filesystem::path playerDir_;  // the player's files: tables, settings, Order.txt
   std::unique_ptr<MainForm> window_;
+  std::unique_ptr<PlayAids> aids_;
+  std::unique_ptr<GamepadDriver> gamepad_;
 };
 
 }  // namespace tavro
