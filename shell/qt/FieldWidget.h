@@ -1,5 +1,6 @@
 #pragma once
-// The field: the engine's GameScreen image 1:1, the two falling boxes above it,
+// The field: the engine's GameScreen image 1:1 (enlarged by whole blocks in a
+// maximised window), the two falling boxes above it,
 // and the GO button over both. It only reads the model; GO clicks go to the engine.
 // It paints only the areas it is asked to, straight from the engine's pixels.
 // The landing marker is painted here, over the image and never into it.

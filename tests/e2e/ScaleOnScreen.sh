@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The window scale on screen. The field at 2x and 3x (chosen on the command line)
 # is the 1x field with every pixel a whole 2 x 2 or 3 x 3 block; the choice is
-# remembered for the next start. Full screen (F11) shows the 1x window's design
-# centred at the largest factor that fits, on black, and F11 again gives back
-# the window as it was.
+# remembered for the next start. Full screen (F11) and maximised show the 1x
+# window's design centred at the largest factor that fits, on black, and F11
+# again gives back the window as it was.
 # Usage: ScaleOnScreen.sh <program dir> <shot dir> <main caption> <first theme's caption>
 set -euo pipefail
 
@@ -56,29 +56,51 @@ field_at scale-1 "$FIELD_X" "$FIELD_Y" 1 "$shots/field-1.png"
 normal="$MAIN_X $MAIN_Y $MAIN_WIDTH $MAIN_HEIGHT"
 menu=$((MAIN_HEIGHT - 445))
 
-# Full screen: the largest factor whose 640 x 445 client design fits below the menu bar.
+# enlarged_on_black <shot> <prefix of the window's geometry>: the window shows the
+# 1x field at the largest whole factor whose 640 x 445 client design fits below
+# the menu bar, centred, with black around it.
+enlarged_on_black() {
+  local shot=$1 x y width height factor left top corner colour
+  x=$(eval echo "\$${2}_X") y=$(eval echo "\$${2}_Y")
+  width=$(eval echo "\$${2}_WIDTH") height=$(eval echo "\$${2}_HEIGHT")
+  for factor in 3 2 1; do
+    [ $((640 * factor)) -le "$width" ] && [ $((445 * factor)) -le $((height - menu)) ] && break
+  done
+  [ "$factor" -gt 1 ] || fail "$shot: a window of ${width}x$height has no room to enlarge"
+  left=$((x + (width - 640 * factor) / 2))
+  top=$((y + menu + (height - menu - 445 * factor) / 2))
+  convert "$shots/field-1.png" -sample "$((100 * factor))%" "$shots/field-1-enlarged.png"
+  field_at "$shot" $((left + 135 * factor)) $((top + 8 * factor)) "$factor" "$shots/field-$shot.png"
+  same_pixels "$shots/field-1-enlarged.png" "$shots/field-$shot.png" ||
+    fail "$shot: the field is not the 1x field enlarged ${factor}x"
+  for corner in "+$x+$((y + menu + 1))" "+$((x + width - 1))+$((y + height - 1))" "+$((left - 1))+$((top + 100))"; do
+    colour=$(convert "$shots/$shot.png" -crop "1x1$corner" -format '%[hex:u.p]' info:)
+    [ "$colour" = 000000 ] || fail "$shot: the surround at $corner is $colour, not black"
+  done
+  echo "$shot: the field ${factor}x at ($left, $top) on black"
+}
+
+# Full screen, and back.
 focus_main
 xdo key F11
 sleep 1.5
 client_geometry "$MAIN_ID" FULL
 [ "$FULL_WIDTH" = "$SCREEN_WIDTH" ] && [ "$FULL_HEIGHT" = "$SCREEN_HEIGHT" ] || fail "F11 gave ${FULL_WIDTH}x$FULL_HEIGHT"
 shot full-screen
-factor=3
-left=$(((SCREEN_WIDTH - 640 * factor) / 2))
-top=$((menu + (SCREEN_HEIGHT - menu - 445 * factor) / 2))
-convert "$shots/field-1.png" -sample "$((100 * factor))%" "$shots/field-1-enlarged.png"
-field_at full-screen $((left + 135 * factor)) $((top + 8 * factor)) "$factor" "$shots/field-full.png"
-same_pixels "$shots/field-1-enlarged.png" "$shots/field-full.png" ||
-  fail "the full-screen field is not the 1x field enlarged ${factor}x"
-for corner in "+0+$((menu + 1))" "+$((SCREEN_WIDTH - 1))+$((SCREEN_HEIGHT - 1))" "+$((left - 1))+$((top + 100))"; do
-  colour=$(convert "$shots/full-screen.png" -crop "1x1$corner" -format '%[hex:u.p]' info:)
-  [ "$colour" = 000000 ] || fail "the surround at $corner is $colour, not black"
-done
-echo "full screen: the field ${factor}x at ($left, $top) on black"
+enlarged_on_black full-screen FULL
 xdo key F11
 sleep 1.5
 client_geometry "$MAIN_ID" BACK
 [ "$BACK_X $BACK_Y $BACK_WIDTH $BACK_HEIGHT" = "$normal" ] || fail "F11 again gave $BACK_X $BACK_Y ${BACK_WIDTH}x$BACK_HEIGHT, not $normal"
+
+# Maximised by the window manager (a double click on the title bar).
+xdo mousemove $((MAIN_X + 320)) $((MAIN_Y - 8))
+xdo click --repeat 2 --delay 80 1
+sleep 1.5
+client_geometry "$MAIN_ID" MAX
+[ "$MAX_WIDTH" = "$SCREEN_WIDTH" ] || fail "maximising gave ${MAX_WIDTH}x$MAX_HEIGHT"
+shot maximised
+enlarged_on_black maximised MAX
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 
