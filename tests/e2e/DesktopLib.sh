@@ -91,6 +91,17 @@ window_geometry() {
   eval "$(xdo getwindowgeometry --shell "$1" | sed "s/^/$2_/")"
 }
 
+# client_geometry <id> <prefix>: as window_geometry, to the pixel under a window
+# manager (xdotool counts the frame in).
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  eval "$2_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
+  eval "$2_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
+  eval "$2_WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")"
+  eval "$2_HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")"
+}
+
 # is_viewable <id>
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'; }
 

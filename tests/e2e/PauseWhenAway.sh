@@ -23,6 +23,8 @@ start_program
 start_level "$caption" "$theme_caption" F2
 press_go
 sleep 1
+# The crops must hit the field and the word points to the pixel.
+client_geometry "$MAIN_ID" MAIN
 field_origin
 client_origin
 

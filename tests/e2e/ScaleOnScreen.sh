@@ -20,17 +20,6 @@ trap desktop_cleanup EXIT
 start_x 2048x1440x24 openbox
 export XDG_CONFIG_HOME="$work/config"
 
-# client_geometry <id> <prefix>: as window_geometry, to the pixel under a window
-# manager (xdotool counts the frame in).
-client_geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  eval "$2_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")"
-  eval "$2_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")"
-  eval "$2_WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")"
-  eval "$2_HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")"
-}
-
 # field_at <shot> <x> <y> <factor> <out>: the field's pixels on a screenshot.
 field_at() {
   crop "$1" "$((378 * $4))x$((333 * $4))+$2+$3" "$5"
