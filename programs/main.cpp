@@ -8,8 +8,10 @@
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
+#include "shell/HelpCommands.h"
 #include "shell/Settings.h"
 #include "uikit/Fonts.h"
+#include "shell/qt/HelpDesk.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/QtHost.h"
 #include "uikit/Twips.h"
@@ -49,6 +51,10 @@ int main(int argc, char** argv) {
   tavro::MainForm form(engine, host);
   host.Attach(engine, form);
   if (!sound->HasOutputDevice()) engine.NoSoundDevice();
+
+  tavro::HelpDesk helpDesk(programDir, &form);
+  tavro::HelpCommands help(engine, helpDesk);
+  tavro::ConnectHelp(form, help);
 
   engine.Background = tavro::files::kTitle;
   form.Render();
