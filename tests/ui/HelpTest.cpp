@@ -24,12 +24,10 @@
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "engine/GameTables.h"
-#include "shell/HelpCommands.h"
-#include "shell/qt/HelpDesk.h"
+#include "programs/App.h"
 #include "shell/qt/HelpViewer.h"
 #include "shell/qt/MainForm.h"
-#include "shell/qt/QtHost.h"
-#include "shell/qt/SilentSoundSystem.h"
+#include "tests/support/SilentSoundSystem.h"
 #include "uikit/Fonts.h"
 
 using namespace tavro;
@@ -105,21 +103,14 @@ int SearchHits(HelpViewer& viewer, const QString& words) {
   return search->searchResultCount();
 }
 
-// The main window of one program with its help, on a silent host that never waits.
+// One program on its real directory (help files and all), with a silent sound
+// system and waits that pass at once.
 struct Program {
   SilentSoundSystem sound;
-  QtHost host;
-  Engine engine;
-  MainForm form;
-  HelpDesk desk;
-  HelpCommands help;
+  App app;
 
-  explicit Program(const ProgramDir& dir)
-      : host(dir.path.toStdString(), sound), engine(host, dir.volume), form(engine, host),
-        desk(dir.path.toStdString(), &form), help(engine, desk) {
-    host.Attach(engine, form);
-    host.waitHook = [](double) {};
-    ConnectHelp(form, help);
+  explicit Program(const ProgramDir& dir) : app(dir.volume, dir.path.toStdString(), sound, 2850) {
+    app.host.waitHook = [](double) {};
   }
 };
 
@@ -304,38 +295,39 @@ void HelpTest::missingHelpFileSaysSo() {
 
 void HelpTest::f1AndTheHelpMenuWhileAGameRuns() {
   Program program(ProgramDirs()[1]);
-  program.form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&program.form));
-  program.engine.GameInProgress = 1;
-  program.engine.StartPlayTimers();
-  program.form.Render();
+  MainForm& form = program.app.Window();
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  program.app.engine.GameInProgress = 1;
+  program.app.engine.StartPlayTimers();
+  form.Render();
 
-  QTest::keyClick(&program.form, Qt::Key_F1);
-  HelpViewer* play = program.desk.Viewer("TAVRO.HLP");
+  QTest::keyClick(&form, Qt::Key_F1);
+  HelpViewer* play = program.app.HelpWindows().Viewer("TAVRO.HLP");
   QVERIFY(play && play->isVisible());
   QCOMPARE(play->windowTitle(), QString("How to Play TAVRO: Vol. II"));
-  QVERIFY(program.form.GameTimer().isActive());  // the game goes on behind the help
+  QVERIFY(form.GameTimer().isActive());  // the game goes on behind the help
 
-  program.form.Action(MenuItem::UsingHelp)->trigger();
-  HelpViewer* guide = program.desk.Viewer("Winhelp.hlp");
+  form.Action(MenuItem::UsingHelp)->trigger();
+  HelpViewer* guide = program.app.HelpWindows().Viewer("Winhelp.hlp");
   QVERIFY(guide && guide->isVisible());
   QCOMPARE(guide->windowTitle(), QString("How to Use Help"));
-  QVERIFY(program.form.GameTimer().isActive());
-  QVERIFY(program.form.PointsTimer().isActive());
+  QVERIFY(form.GameTimer().isActive());
+  QVERIFY(form.PointsTimer().isActive());
 
   // F1 now brings the guide back, at its contents page, until How to Play is chosen.
   guide->ShowTopic(guide->ContentsPage().resolved(QUrl("printing.html")));
   guide->hide();
-  program.form.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&program.form));
-  QTest::keyClick(&program.form, Qt::Key_F1);
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(&form, Qt::Key_F1);
   QVERIFY(guide->isVisible());
   QCOMPARE(guide->CurrentTopic().fileName(), QString("contents.html"));
 
   play->hide();
-  program.form.Action(MenuItem::HowToPlay)->trigger();
+  form.Action(MenuItem::HowToPlay)->trigger();
   QVERIFY(play->isVisible());
-  QCOMPARE(program.help.CurrentFile(), std::string("TAVRO.HLP"));
+  QCOMPARE(program.app.Help().CurrentFile(), std::string("TAVRO.HLP"));
 }
 
 QTEST_MAIN(HelpTest)
