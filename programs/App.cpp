@@ -3,6 +3,8 @@
 #include "games/qt/AskNameForm.h"
 #include "games/qt/LevelsForm.h"
 #include "games/qt/TopTenForm.h"
+#include "shell/qt/AboutForm.h"
+#include "shell/qt/DedicationCorner.h"
 #include "shell/qt/OverForm.h"
 
 namespace tavro {
@@ -12,14 +14,38 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
       engine(host, volume),
       newGame(engine, host),
       topTen(engine, host, programDir),
-      gameOver(engine, host) {
+      gameOver(engine, host),
+      about(engine, host),
+      dedication(host, volume.caption),
+      programDir_(programDir) {
   // The main window's load lays itself out by the start-up width.
   engine.StartupWidth = startupWidth;
-  window_ = std::make_unique<MainForm>(engine, host);
-  host.Attach(engine, *window_);
-  helpDesk_ = std::make_unique<HelpDesk>(programDir, window_.get());
-  help_ = std::make_unique<HelpCommands>(engine, *helpDesk_);
   RegisterForms();
+}
+
+MainForm& App::Window() {
+  if (!window_) CreateWindow();
+  return *window_;
+}
+
+HelpDesk& App::HelpWindows() {
+  Window();
+  return *helpDesk_;
+}
+
+HelpCommands& App::Help() {
+  Window();
+  return *help_;
+}
+
+void App::CreateWindow() {
+  window_ = std::make_unique<MainForm>(engine, host);
+  // The windows name their part for the desktop (and the on-screen tests).
+  window_->setWindowRole("MainForm");
+  host.Attach(engine, *window_);
+  helpDesk_ = std::make_unique<HelpDesk>(programDir_, window_.get());
+  help_ = std::make_unique<HelpCommands>(engine, *helpDesk_);
+  new DedicationCorner(window_->centralWidget(), dedication);
   SetCommands();
 }
 
@@ -29,11 +55,13 @@ void App::RegisterForms() {
   forms.Register<TopTenForm>(Form::TopTen, engine, topTen, host);
   forms.Register<AskNameForm>(Form::AskName, topTen);
   forms.Register<OverForm>(Form::OverFrm, engine, gameOver, host);
+  forms.Register<AboutForm>(Form::AboutForm, engine, host);
 }
 
 void App::SetCommands() {
   window_->SetCommand(MenuItem::NewGame, [this] { newGame.Run(); });
   window_->SetCommand(MenuItem::TopTen, [this] { topTen.Command(); });
+  window_->SetCommand(MenuItem::About, [this] { about.Command(); });
   ConnectHelp(*window_, *help_);
 }
 

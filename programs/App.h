@@ -10,6 +10,8 @@
 #include "engine/Engine.h"
 #include "games/NewGame.h"
 #include "games/TopTen.h"
+#include "shell/AboutBox.h"
+#include "shell/Dedication.h"
 #include "shell/GameOverScreen.h"
 #include "shell/HelpCommands.h"
 #include "shell/SoundSystem.h"
@@ -24,20 +26,26 @@ class App {
   // `startupWidth` is the start-up window's width in twips, which picks the layouts.
   App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth);
 
-  MainForm& Window() { return *window_; }
-  HelpDesk& HelpWindows() { return *helpDesk_; }
-  HelpCommands& Help() { return *help_; }
+  // The main window, created hidden on first use: its load step runs then. The
+  // start-up order creates it while the intro window loads.
+  MainForm& Window();
+  HelpDesk& HelpWindows();
+  HelpCommands& Help();
 
   QtHost host;
   Engine engine;
   NewGame newGame;
   TopTen topTen;
   GameOverScreen gameOver;
+  AboutBox about;
+  Dedication dedication;
 
  private:
+  void CreateWindow();
   void RegisterForms();
   void SetCommands();
 
+  std::filesystem::path programDir_;
   std::unique_ptr<MainForm> window_;
   std::unique_ptr<HelpDesk> helpDesk_;
   std::unique_ptr<HelpCommands> help_;

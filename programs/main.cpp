@@ -1,4 +1,5 @@
 // The program: one volume of the game, running beside its own media and data.
+// It starts through its start-up and intro windows; the main window follows.
 
 #include <filesystem>
 #include <memory>
@@ -6,12 +7,13 @@
 #include <QApplication>
 
 #include "content/VolumeContent.h"
-#include "engine/MediaFiles.h"
 #include "programs/App.h"
-#include "shell/Settings.h"
+#include "shell/StartupOrder.h"
+#include "shell/qt/StartupScreens.h"
 #include "shell/sdl/SdlSoundSystem.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
+#include "uikit/WindowSystemWait.h"
 
 namespace {
 
@@ -30,22 +32,19 @@ int main(int argc, char** argv) {
   const tavro::VolumeContent& volume = ThisVolume();
   app.setApplicationName(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size())));
 
-  // Media and data files are opened by bare name from the program's directory.
+  // Media and data files are opened by bare name from the program's directory,
+  // which the start-up window makes current.
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
-  std::error_code error;
-  std::filesystem::current_path(programDir, error);
   tavro::InstallFontSubstitutions();
 
-  std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
+  std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(
+      programDir, [] { QApplication::beep(); },
+      [](const std::function<bool()>& playing) { tavro::WaitServingWindowSystem(playing); });
   tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()));
-  tavro::Engine& engine = program.engine;
 
-  const tavro::Settings settings = tavro::ReadSettings(programDir);
-  engine.ApplySettings(settings.soundsOn, settings.musicOn);
-  if (!sound->HasOutputDevice()) engine.NoSoundDevice();
-
-  engine.Background = tavro::files::kTitle;
-  program.Window().Render();
-  program.Window().show();
+  tavro::StartupScreens screens(volume, program.host, programDir, *sound, [&program] { return &program.Window(); });
+  tavro::StartupOrder order(program.engine, program.host, screens);
+  screens.Attach(order);
+  if (!order.Begin()) return 0;
   return app.exec();
 }

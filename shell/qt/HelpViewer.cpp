@@ -64,6 +64,7 @@ QWidget* Column(std::initializer_list<QWidget*> widgets, QWidget* parent) {
 HelpViewer::HelpViewer(const QString& helpFile, const QString& collectionFile, QWidget* parent)
     : QMainWindow(parent) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowRole("Help");
   engine_ = new QHelpEngine(collectionFile, this);
   engine_->setReadOnly(false);
   const QString name = QHelpEngineCore::namespaceName(helpFile);
@@ -83,7 +84,12 @@ HelpViewer::HelpViewer(const QString& helpFile, const QString& collectionFile, Q
 
   if (loaded_) {
     browser_->setSource(contentsPage_);
-    setWindowTitle(browser_->documentTitle());
+    helpTitle_ = browser_->documentTitle();
+    setWindowTitle(helpTitle_);
+    // The caption names the help and the topic on show.
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& topic) {
+      setWindowTitle(topic == contentsPage_ ? helpTitle_ : helpTitle_ + " - " + browser_->documentTitle());
+    });
     // Builds the word list for the search once; a search asked for meanwhile waits for it.
     indexing_ = true;  // it starts from the event loop; a search before then would find nothing
     engine_->searchEngine()->scheduleIndexDocumentation();
@@ -166,13 +172,20 @@ void HelpViewer::BuildActions() {
   QAction* print = bar->addAction(tr("Print"), this, &HelpViewer::PrintWithDialog);
   print->setShortcut(QKeySequence::Print);
 
+  // Ctrl+F goes to the search box.
+  auto* find = new QAction(this);
+  find->setShortcut(QKeySequence::Find);
+  connect(find, &QAction::triggered, this, [this] {
+    tabs_->setCurrentIndex(2);
+    engine_->searchEngine()->queryWidget()->setFocus(Qt::ShortcutFocusReason);
+  });
   auto* helpKey = new QAction(this);
   helpKey->setShortcut(QKeySequence(Qt::Key_F1));
   connect(helpKey, &QAction::triggered, this, &HelpViewer::HelpOnHelp);
   auto* closeKey = new QAction(this);
   closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
   connect(closeKey, &QAction::triggered, this, &QWidget::close);
-  addActions({helpKey, closeKey});
+  addActions({find, helpKey, closeKey});
 }
 
 void HelpViewer::ShowContentsPage() {

@@ -62,6 +62,7 @@ class HelpViewer : public QMainWindow {
   QAction* back_ = nullptr;
   QAction* forward_ = nullptr;
   QUrl contentsPage_;
+  QString helpTitle_;
   bool loaded_ = false;
   bool indexing_ = false;
   QString waitingSearch_;

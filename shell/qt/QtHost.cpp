@@ -1,7 +1,6 @@
 #include "shell/qt/QtHost.h"
 
 #include <chrono>
-#include <thread>
 
 #include <QApplication>
 #include <QInputDialog>
@@ -13,6 +12,7 @@
 #include "shell/qt/MainForm.h"
 #include "uikit/BaseForm.h"
 #include "uikit/Pictures.h"
+#include "uikit/WindowSystemWait.h"
 #include "uikit/StandIns.h"
 
 namespace tavro {
@@ -53,12 +53,10 @@ void QtHost::Wait(double seconds) {
     waitHook(seconds);
     return;
   }
-  // Elapsed time on a steady clock; no events are handled meanwhile.
+  // Elapsed time on a steady clock; no input or tick is handled meanwhile, but
+  // the window system is answered.
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point end =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now())
-    std::this_thread::sleep_for(std::min<Clock::duration>(end - now, std::chrono::milliseconds(5)));
+  WaitServingWindowSystem(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
 void QtHost::DoEvents() {

@@ -74,8 +74,8 @@ class SdlMusicBackend : public MusicBackend {
 
 class SdlSoundSystem : public SoundSystem {
  public:
-  SdlSoundSystem(std::filesystem::path programDir, std::function<void()> alert)
-      : programDir_(std::move(programDir)), alert_(std::move(alert)) {
+  SdlSoundSystem(std::filesystem::path programDir, std::function<void()> alert, CueWaiter waitWhile)
+      : programDir_(std::move(programDir)), alert_(std::move(alert)), waitWhile_(std::move(waitWhile)) {
     OpenAudio();
     music_ = std::make_unique<MusicDevice>(programDir_, std::make_unique<SdlMusicBackend>());
   }
@@ -151,7 +151,7 @@ class SdlSoundSystem : public SoundSystem {
     return true;
   }
 
-  // Blocks this thread, handling no events, until the cue has been played out.
+  // Blocks the caller until the cue has been played out.
   void WaitForCue() {
     int frequency = kFrequency, channels = kChannels;
     Uint16 format = AUDIO_S16SYS;
@@ -159,7 +159,12 @@ class SdlSoundSystem : public SoundSystem {
     const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     // Guard against an audio thread that has stalled: never wait much past the sound.
     const Uint64 deadline = SDL_GetTicks64() + Uint64(1000.0 * cue_->alen / bytesPerSecond) + 1000;
-    while (Mix_Playing(kCueChannel) && SDL_GetTicks64() < deadline) SDL_Delay(2);
+    const auto playing = [deadline] { return Mix_Playing(kCueChannel) && SDL_GetTicks64() < deadline; };
+    if (waitWhile_) {
+      waitWhile_(playing);
+    } else {
+      while (playing()) SDL_Delay(2);
+    }
   }
 
   void FreeCue() {
@@ -169,6 +174,7 @@ class SdlSoundSystem : public SoundSystem {
 
   std::filesystem::path programDir_;
   std::function<void()> alert_;
+  CueWaiter waitWhile_;
   bool audioInitialised_ = false;
   bool audioOpen_ = false;
   bool hasDevice_ = false;
@@ -179,8 +185,8 @@ class SdlSoundSystem : public SoundSystem {
 }  // namespace
 
 std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir,
-                                                  std::function<void()> alert) {
-  return std::make_unique<SdlSoundSystem>(programDir, std::move(alert));
+                                                  std::function<void()> alert, CueWaiter waitWhile) {
+  return std::make_unique<SdlSoundSystem>(programDir, std::move(alert), std::move(waitWhile));
 }
 
 }  // namespace tavro

@@ -15,7 +15,11 @@ namespace tavro {
 // a driver named in SDL_AUDIODRIVER that opens counts as a device. Files are
 // looked up in `programDir` without regard to letter case. A missing asynchronous
 // cue calls `alert` (the program passes the desktop's alert sound).
+// A synchronous cue waits through `waitWhile`, which returns once its argument
+// turns false (the program keeps answering the window system meanwhile); without
+// one the thread simply sleeps until the cue has played.
+using CueWaiter = std::function<void(const std::function<bool()>& playing)>;
 std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir,
-                                                  std::function<void()> alert);
+                                                  std::function<void()> alert, CueWaiter waitWhile = {});
 
 }  // namespace tavro

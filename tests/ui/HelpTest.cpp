@@ -227,11 +227,12 @@ void HelpTest::windowOpensAtContentsAndGoesBackAndForward() {
   // A link of the page, as a click follows it.
   const QUrl keys = viewer.CurrentTopic().resolved(QUrl("keys.html"));
   viewer.Browser()->setSource(keys);
-  QCOMPARE(viewer.Browser()->documentTitle(), QString("Keys at a Glance"));
+  QCOMPARE(viewer.windowTitle(), QString("How to Play TAVRO - Keys at a Glance"));
   QVERIFY(viewer.BackAction()->isEnabled());
   viewer.BackAction()->trigger();
   QCOMPARE(viewer.CurrentTopic().fileName(), QString("contents.html"));
   QVERIFY(viewer.ForwardAction()->isEnabled());
+  QCOMPARE(viewer.windowTitle(), QString("How to Play TAVRO"));
   viewer.ForwardAction()->trigger();
   QCOMPARE(viewer.CurrentTopic(), keys);
 
