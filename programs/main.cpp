@@ -28,6 +28,10 @@ const tavro::VolumeContent& ThisVolume() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // On a display of 120 dots per inch Qt would scale the whole window by 1.25;
+  // keeping whole pixels leaves it 12 twips per pixel, where the game has its own
+  // smaller layouts.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   QApplication app(argc, argv);
   const tavro::VolumeContent& volume = ThisVolume();
   app.setApplicationName(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size())));

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTimerEvent>
 
 namespace tavro {
 
@@ -19,17 +17,14 @@ constexpr Clock::duration kServeEvery = std::chrono::milliseconds(5);
 
 }  // namespace
 
-// Holds back what would run game code in the middle of a wait: timer ticks and
-// the window manager's close requests. Each is posted again, once, when the hold ends.
+// Holds back the window manager's close requests, which would run game code (the
+// exit question) in the middle of a wait; each is posted again when the hold ends.
 class WindowSystemHold::Filter : public QObject {
  public:
   Filter() { QCoreApplication::instance()->installEventFilter(this); }
 
   ~Filter() override {
     QCoreApplication::instance()->removeEventFilter(this);
-    for (const auto& [receiver, timerId] : timers_) {
-      if (receiver) QCoreApplication::postEvent(receiver, new QTimerEvent(timerId));
-    }
     for (const QPointer<QObject>& receiver : closes_) {
       if (receiver) QCoreApplication::postEvent(receiver, new QCloseEvent);
     }
@@ -37,11 +32,6 @@ class WindowSystemHold::Filter : public QObject {
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (event->type() == QEvent::Timer) {
-      const std::pair<QPointer<QObject>, int> tick{receiver, static_cast<QTimerEvent*>(event)->timerId()};
-      if (std::find(timers_.begin(), timers_.end(), tick) == timers_.end()) timers_.push_back(tick);
-      return true;
-    }
     if (event->type() == QEvent::Close && event->spontaneous()) {
       if (std::find(closes_.begin(), closes_.end(), receiver) == closes_.end()) closes_.emplace_back(receiver);
       return true;
@@ -50,7 +40,6 @@ class WindowSystemHold::Filter : public QObject {
   }
 
  private:
-  std::vector<std::pair<QPointer<QObject>, int>> timers_;
   std::vector<QPointer<QObject>> closes_;
 };
 
@@ -61,7 +50,8 @@ WindowSystemHold::WindowSystemHold() {
 WindowSystemHold::~WindowSystemHold() = default;
 
 void WindowSystemHold::Serve() {
-  if (filter_) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Timers stay due and tick once when the wait is over, as after any busy wait.
+  if (filter_) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
 void WaitServingWindowSystem(Clock::duration duration) {

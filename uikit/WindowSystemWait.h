@@ -2,9 +2,9 @@
 // The game's timed waits and sounds played to their end handle no user input,
 // yet the program must keep answering the window system meanwhile (repaints,
 // exposures, the window manager's liveness pings), or the desktop marks it as
-// not responding. While a hold lives, keys and clicks stay queued, and timer
-// ticks and close requests are held back; when it ends they are delivered once
-// from the event loop, as the game's own design expects after a busy wait.
+// not responding. While a hold lives, keys and clicks stay queued, timers do not
+// tick and close requests are held back; when it ends, a timer that fell due
+// ticks once and the rest is delivered from the event loop, as after a busy wait.
 
 #include <chrono>
 #include <functional>
