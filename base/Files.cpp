@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -94,28 +95,36 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 }
 
 bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  return !TryWriteTextLines(file, lines);
+}
+
+std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const auto& line : lines) bytes += Utf8ToCp1252(line) + "\r\n";
 
   std::filesystem::path temp = file;
   temp += ".tmp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return {errno, std::generic_category()};
+  std::error_code error;
   std::size_t written = 0;
   while (written < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n <= 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = {n < 0 ? errno : ENOSPC, std::generic_category()};
+      break;
+    }
     written += static_cast<std::size_t>(n);
   }
-  bool ok = written == bytes.size() && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  std::error_code error;
-  if (ok) std::filesystem::rename(temp, file, error);
-  if (!ok || error) {
-    std::filesystem::remove(temp, error);
-    return false;
+  if (!error && ::fsync(fd) != 0) error = {errno, std::generic_category()};
+  if (::close(fd) != 0 && !error) error = {errno, std::generic_category()};
+  if (!error) std::filesystem::rename(temp, file, error);
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
   }
-  return true;
+  return error;
 }
 
 std::filesystem::path FindNoCase(const std::filesystem::path& directory, std::string_view name) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tavro {
@@ -25,6 +26,8 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 // directory that then replaces the file. Returns false (and leaves the old file
 // untouched) when anything fails.
 bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// The same write, telling why it failed: the system's error, or no error.
+std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // The entry of `directory` whose name equals `name` without regard to letter case;
 // `directory / name` when none does.

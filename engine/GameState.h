@@ -11,9 +11,6 @@
 
 namespace tavro {
 
-// StartupWidth on a display of 12 twips per pixel: it selects the smaller layouts.
-inline constexpr int kSmallLayoutWidth = 2928;
-
 // WordList(slot, level, theme), all 1-based; slots 1 to 6.
 class WordTable {
  public:

@@ -8,7 +8,10 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
+#include "games/CheatCodes.h"
 #include "games/NewGame.h"
+#include "games/Options.h"
+#include "games/SaveLoad.h"
 #include "games/TopTen.h"
 #include "shell/AboutBox.h"
 #include "shell/Dedication.h"
@@ -37,6 +40,9 @@ class App {
   NewGame newGame;
   TopTen topTen;
   GameOverScreen gameOver;
+  Options options;
+  CheatCodes cheats;
+  SaveLoad saveLoad;
   AboutBox about;
   Dedication dedication;
 

@@ -10,10 +10,10 @@
 #include "programs/App.h"
 #include "shell/StartupOrder.h"
 #include "shell/qt/StartupScreens.h"
+#include "shell/qt/TimedWait.h"
 #include "shell/sdl/SdlSoundSystem.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
-#include "uikit/WindowSystemWait.h"
 
 namespace {
 
@@ -28,6 +28,9 @@ const tavro::VolumeContent& ThisVolume() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // With shared-memory images the X server answers every repaint with an event,
+  // which wakes two of our threads at each points tick; our repaints are small.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   // On a display of 120 dots per inch Qt would scale the whole window by 1.25;
   // keeping whole pixels leaves it 12 twips per pixel, where the game has its own
   // smaller layouts.
@@ -39,11 +42,13 @@ int main(int argc, char** argv) {
   // Media and data files are opened by bare name from the program's directory,
   // which the start-up window makes current.
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
-  tavro::InstallFontSubstitutions();
-
+  // A sound played to its end answers the window system meanwhile, as a timed wait does.
+  tavro::TimedWait cueWait;
+  // The audio starts on its own thread, beside the window's construction.
   std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(
-      programDir, [] { QApplication::beep(); },
-      [](const std::function<bool()>& playing) { tavro::WaitServingWindowSystem(playing); });
+      programDir, [] { QApplication::beep(); }, std::chrono::seconds(3),
+      [&cueWait](tavro::TimedWait::Clock::time_point until) { cueWait.Until(until); });
+  tavro::InstallFontSubstitutions();
   tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()));
 
   tavro::StartupScreens screens(volume, program.host, programDir, *sound, [&program] { return &program.Window(); });

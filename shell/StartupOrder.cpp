@@ -3,6 +3,7 @@
 #include "content/Credits.h"
 #include "engine/Engine.h"
 #include "engine/GameTables.h"
+#include "engine/Layouts.h"
 #include "engine/MediaFiles.h"
 
 namespace tavro {

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QString>
 
-#include "engine/GameState.h"
+#include "engine/Layouts.h"
 
 class QScreen;
 

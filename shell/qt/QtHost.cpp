@@ -3,8 +3,10 @@
 #include <chrono>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPainter>
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
@@ -12,7 +14,6 @@
 #include "shell/qt/MainForm.h"
 #include "uikit/BaseForm.h"
 #include "uikit/Pictures.h"
-#include "uikit/WindowSystemWait.h"
 #include "uikit/StandIns.h"
 
 namespace tavro {
@@ -53,10 +54,9 @@ void QtHost::Wait(double seconds) {
     waitHook(seconds);
     return;
   }
-  // Elapsed time on a steady clock; no input or tick is handled meanwhile, but
-  // the window system is answered.
-  using Clock = std::chrono::steady_clock;
-  WaitServingWindowSystem(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+  // Elapsed time on a steady clock; no input is handled meanwhile.
+  using Clock = TimedWait::Clock;
+  wait_.Until(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
 void QtHost::DoEvents() {
@@ -101,9 +101,38 @@ Answer QtHost::MessageBox(std::string_view text, std::string_view title, Buttons
 std::string QtHost::InputBox(std::string_view prompt, std::string_view title, std::string_view initial) {
   if (form_) form_->Render();
   bool ok = false;
-  const QString text = QInputDialog::getText(DialogParent(), FromView(title), FromView(prompt), QLineEdit::Normal,
-                                             FromView(initial), &ok);
+  QString shown = FromView(prompt);
+  shown.replace('\r', '\n');
+  const QString text =
+      QInputDialog::getText(DialogParent(), FromView(title), shown, QLineEdit::Normal, FromView(initial), &ok);
   return ok ? text.toStdString() : std::string();
+}
+
+std::string QtHost::FileDialog(FileDialogMode mode, std::string_view title, std::string_view filters,
+                               int filterIndex) {
+  if (form_) form_->Render();
+  // "Name (*.x)|*.x|..." pairs become Qt's name filters; "*.*" means every file.
+  const QStringList parts = FromView(filters).split('|');
+  QStringList names;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString name = parts[i];
+    const QString pattern = parts[i + 1] == "*.*" ? QString("*") : QString(parts[i + 1]).replace(';', ' ');
+    name.replace("(" + parts[i + 1] + ")", "(" + pattern + ")");
+    if (!name.contains("(" + pattern + ")")) name += " (" + pattern + ")";
+    names << name;
+  }
+  QFileDialog dialog(DialogParent(), FromView(title), QDir::currentPath());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the game asks its own question
+  dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(mode == FileDialogMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters(names);
+  if (filterIndex >= 1 && filterIndex <= names.size()) dialog.selectNameFilter(names[filterIndex - 1]);
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  // Other files are opened by bare name in the program's directory.
+  std::error_code error;
+  std::filesystem::current_path(programDir_, error);
+  return chosen ? dialog.selectedFiles().first().toStdString() : std::string();
 }
 
 void QtHost::ShowForm(Form form) {
@@ -121,7 +150,12 @@ Image QtHost::LoadPicture(std::string_view file) {
   QImage picture = Picture(file);
   // Without the tile strip the game would be unplayable: draw readable tiles.
   if (picture.isNull() && file == files::kTiles) picture = StandInTiles();
-  return ToImage(picture);
+  if (picture.isNull() || !picture.hasAlphaChannel()) return ToImage(picture);
+  // The field is drawn as opaque pixels: see-through parts show its grey.
+  QImage flat(picture.size(), QImage::Format_RGB32);
+  flat.fill(QColor::fromRgba(kFieldGrey));
+  QPainter(&flat).drawImage(0, 0, picture);
+  return ToImage(flat);
 }
 
 double QtHost::Random() {
