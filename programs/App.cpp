@@ -21,6 +21,8 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
       saveLoad(engine, host),
       about(engine, host),
       dedication(host, volume.caption),
+      nextPair(engine),
+      preferences(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size()))),
       programDir_(programDir) {
   // The main window's load lays itself out by the start-up width.
   engine.StartupWidth = startupWidth;
@@ -30,6 +32,11 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
 MainForm& App::Window() {
   if (!window_) CreateWindow();
   return *window_;
+}
+
+GamepadDriver& App::Pad() {
+  Window();
+  return *gamepad_;
 }
 
 HelpDesk& App::HelpWindows() {
@@ -47,6 +54,8 @@ void App::CreateWindow() {
   // The windows name their part for the desktop (and the on-screen tests).
   window_->setWindowRole("MainForm");
   host.Attach(engine, *window_);
+  aids_ = std::make_unique<PlayAids>(engine, nextPair, *window_, preferences);
+  gamepad_ = std::make_unique<GamepadDriver>(engine, *window_);
   helpDesk_ = std::make_unique<HelpDesk>(programDir_, window_.get());
   help_ = std::make_unique<HelpCommands>(engine, *helpDesk_);
   new DedicationCorner(window_->centralWidget(), dedication);

@@ -8,6 +8,7 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
+#include "engine/NextPair.h"
 #include "games/CheatCodes.h"
 #include "games/NewGame.h"
 #include "games/Options.h"
@@ -18,8 +19,11 @@
 #include "shell/GameOverScreen.h"
 #include "shell/HelpCommands.h"
 #include "shell/SoundSystem.h"
+#include "shell/qt/GamepadDriver.h"
 #include "shell/qt/HelpDesk.h"
 #include "shell/qt/MainForm.h"
+#include "shell/qt/PlayAids.h"
+#include "shell/qt/Preferences.h"
 #include "shell/qt/QtHost.h"
 
 namespace tavro {
@@ -32,6 +36,7 @@ class App {
   // The main window, created hidden on first use: its load step runs then. The
   // start-up order creates it while the intro window loads.
   MainForm& Window();
+  GamepadDriver& Pad();
   HelpDesk& HelpWindows();
   HelpCommands& Help();
 
@@ -45,6 +50,8 @@ class App {
   SaveLoad saveLoad;
   AboutBox about;
   Dedication dedication;
+  NextPair nextPair;
+  Preferences preferences;
 
  private:
   void CreateWindow();
@@ -53,6 +60,8 @@ class App {
 
   std::filesystem::path programDir_;
   std::unique_ptr<MainForm> window_;
+  std::unique_ptr<PlayAids> aids_;
+  std::unique_ptr<GamepadDriver> gamepad_;
   std::unique_ptr<HelpDesk> helpDesk_;
   std::unique_ptr<HelpCommands> help_;
 };

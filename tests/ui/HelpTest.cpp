@@ -167,6 +167,9 @@ void HelpTest::howToPlayCoversTheGameInBothVolumes() {
         QCOMPARE(themes.contains(FromView(theme.name)), &other.volume == &dir.volume);
       }
     }
+    // The play aids of the Options menu and the game controllers.
+    const QString keys = help.Text(help.PageTitled("Keys at a Glance"));
+    for (const char* aid : {"Show Next Pair", "Show Landing Spot", "game controller"}) QVERIFY2(keys.contains(aid), aid);
   }
 }
 

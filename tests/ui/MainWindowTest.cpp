@@ -157,7 +157,7 @@ void MainWindowTest::menuBar() {
   const QStringList expected[] = {
       {"&New Game Ctrl+N", "-", "&Load Game Ctrl+L", "&Save Game Ctrl+S (off)", "-", "&Exit"},
       {"&RELAXING", "&CHALLENGING [x]", "&I'M A WORD PROCESSOR", "-", "&Gravity On [x]"},
-      {"&Digitized Sounds Ctrl+D [x]", "&Music Ctrl+M [x]"},
+      {"&Digitized Sounds Ctrl+D [x]", "&Music Ctrl+M [x]", "-", "Show &Next Pair", "Show &Landing Spot"},
       {"Enter &Cheat Code", "Enter &Super Cheat Code"},
       {"Pellimar &USA", "Pellimar U.&K."},
       {"How to &Use Help", "&How to Play Tavro", "-", "&Top Ten Players (off)", "-", "&About Tavro"},
