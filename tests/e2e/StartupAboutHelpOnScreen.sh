@@ -24,11 +24,9 @@ start_program "$program_dir"
 # held. Held time counts towards the quarter second, so when let go the program
 # may open the intro before painting the start-up window: its picture is taken
 # after a short run and may show it unpainted (the window tests check its text).
-wait_held || fail "no window appeared"
-startup=$(xdo search --onlyvisible --pid "$app_pid" | head -1 || true)
-[ -n "$startup" ] || fail "the first window is not on the screen"
-role=$(role_of "$startup")
-[ "$role" = "Startup" ] || fail "the first window is '$role', not the start-up window"
+wait_held >/dev/null || fail "no window appeared"
+startup=$(cat "$work/held")
+[ "$HELD_ROLE" = "Startup" ] || fail "the first window is '$HELD_ROLE', not the start-up window"
 check_centred "$startup" "start-up window"
 startup_box="${WIN_WIDTH}x${WIN_HEIGHT}+${WIN_X}+${WIN_Y}"
 kill -CONT "$app_pid"

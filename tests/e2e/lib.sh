@@ -122,8 +122,13 @@ watch_windows() {
   stdbuf -oL xev -root -event substructure 2>/dev/null |
     while IFS= read -r line; do
       printf '%s %s\n' "${EPOCHREALTIME/./}" "$line"
-      if [ "$hold" = "hold-first" ] && [[ $last == MapNotify* ]] && [ -s "$work/app.pid" ]; then
-        kill -STOP "$(cat "$work/app.pid")" 2>/dev/null && touch "$work/held"
+      if [ "$hold" = "hold-first" ] && [[ $last == MapNotify* ]] && [ -s "$work/app.pid" ] &&
+        [[ $line =~ window\ (0x[0-9a-f]+) ]]; then
+        # The window's role is read at once: on a busy machine the program may have
+        # gone on to its next window before the stop reached it.
+        kill -STOP "$(cat "$work/app.pid")" 2>/dev/null &&
+          xprop -id "${BASH_REMATCH[1]}" WM_WINDOW_ROLE >"$work/held_role" 2>/dev/null
+        echo $((BASH_REMATCH[1])) >"$work/held"
         hold=""
       fi
       last=$line
@@ -131,9 +136,17 @@ watch_windows() {
   xev_pid=$!
   sleep 0.3
 }
-# Waits until the program has been stopped at its first window.
+# Waits until the program has been stopped at its first window; prints that
+# window's id and sets HELD_ROLE to its role as it was mapped.
 wait_held() {
-  for _ in $(seq 300); do [ -e "$work/held" ] && return 0; sleep 0.05; done
+  for _ in $(seq 300); do
+    if [ -s "$work/held" ]; then
+      HELD_ROLE=$(sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p' "$work/held_role" 2>/dev/null)
+      cat "$work/held"
+      return 0
+    fi
+    sleep 0.05
+  done
   return 1
 }
 # "<microseconds> map <id>" and "<microseconds> unmap <id>" lines (ids in decimal), in order.
