@@ -23,16 +23,22 @@ start_program "$program_dir"
 # moment its first window is mapped, and that window is looked at while it is
 # held. Held time counts towards the quarter second, so when let go the program
 # may open the intro before painting the start-up window: its picture is taken
-# after a short run and may show it unpainted (the window tests check its text).
+# after a few short runs and may still show it unpainted (the window tests check
+# its text).
 wait_held >/dev/null || fail "no window appeared"
 startup=$(cat "$work/held")
 [ "$HELD_ROLE" = "Startup" ] || fail "the first window is '$HELD_ROLE', not the start-up window"
 check_centred "$startup" "start-up window"
 startup_box="${WIN_WIDTH}x${WIN_HEIGHT}+${WIN_X}+${WIN_Y}"
-kill -CONT "$app_pid"
-sleep 0.03
-kill -STOP "$app_pid"
-shot 1-startup
+# Let go a little at a time until the window has painted or gone.
+for _ in 1 2 3 4 5; do
+  kill -CONT "$app_pid"
+  sleep 0.03
+  kill -STOP "$app_pid"
+  xwininfo -id "$startup" 2>/dev/null | grep -q 'IsViewable' || break
+  shot 1-startup
+  [ "$(colours_in 1-startup "$startup_box")" -gt 1 ] && break
+done
 echo "start-up window: $(colours_in 1-startup "$startup_box") colours"
 kill -CONT "$app_pid"
 
