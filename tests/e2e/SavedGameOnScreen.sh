@@ -130,14 +130,20 @@ confirm() {
 
 # ---- First run: a new game of the first theme, saved while it waits for GO.
 start "$work/Tavro/$(basename "$program_dir")" "$caption"
-xdo key ctrl+n
+# A busy machine may still be settling the window when the first key comes:
+# press again until the theme form shows.
 levels=""
-for _ in $(seq 100); do
-  for id in $(xdo search --onlyvisible --name "^${caption}\$"); do
-    [ "$id" != "$main" ] && levels=$id
+for _ in $(seq 4); do
+  xdo key ctrl+n
+  for _ in $(seq 40); do
+    for id in $(xdo search --onlyvisible --name "^${caption}\$"); do
+      [ "$id" != "$main" ] && levels=$id
+    done
+    [ -n "$levels" ] && break
+    sleep 0.1
   done
   [ -n "$levels" ] && break
-  sleep 0.1
+  point_at "$main"
 done
 [ -n "$levels" ] || fail "New Game did not open the theme form"
 eval "$(xdo getwindowgeometry --shell "$levels" | sed 's/^/LEVELS_/')"

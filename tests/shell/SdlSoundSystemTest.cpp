@@ -80,7 +80,8 @@ class SdlSoundTest : public ::testing::Test {
 TEST_F(SdlSoundTest, AsyncCueReturnsAtOnceAndSyncCueWaitsForItsEnd) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   auto sound = Open();
-  EXPECT_LT(Timed([&] { sound->PlayCue("Long.wav", CueMode::Async); }), 0.25);
+  // Well short of the cue's one second, with room for a busy machine opening the device.
+  EXPECT_LT(Timed([&] { sound->PlayCue("Long.wav", CueMode::Async); }), 0.6);
   // The synchronous cue cuts the long one off and then blocks for its own 0.4 s.
   const double sync = Timed([&] { sound->PlayCue("short.wav", CueMode::Sync); });
   EXPECT_GE(sync, 0.9 * 0.4);

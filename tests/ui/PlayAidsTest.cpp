@@ -27,6 +27,7 @@
 #include "shell/qt/NextPairView.h"
 #include "shell/qt/PlayAids.h"
 #include "tests/support/SilentSoundSystem.h"
+#include "tests/support/WhenModal.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
 
@@ -54,16 +55,7 @@ struct Program {
   bool NewGame() {
     form().show();
     if (!QTest::qWaitForWindowActive(&form())) return false;
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer] {
-      if (auto* levels = qobject_cast<LevelsForm*>(QApplication::activeModalWidget())) {
-        timer->stop();
-        timer->deleteLater();
-        QTest::mouseClick(levels->ThemeArea(0), Qt::LeftButton);
-      }
-    });
-    timer->start();
+    WhenModal<LevelsForm>([](LevelsForm* levels) { QTest::mouseClick(levels->ThemeArea(0), Qt::LeftButton); });
     form().Action(MenuItem::NewGame)->trigger();
     // As a window manager does when the theme form closes.
     form().activateWindow();
