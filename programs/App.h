@@ -14,9 +14,13 @@
 #include "games/Options.h"
 #include "games/SaveLoad.h"
 #include "games/TopTen.h"
+#include "shell/AboutBox.h"
+#include "shell/Dedication.h"
 #include "shell/GameOverScreen.h"
+#include "shell/HelpCommands.h"
 #include "shell/SoundSystem.h"
 #include "shell/qt/GamepadDriver.h"
+#include "shell/qt/HelpDesk.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/PlayAids.h"
 #include "shell/qt/Preferences.h"
@@ -32,8 +36,14 @@ class App {
   App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth,
       const std::filesystem::path& playerDir = {});
 
-  MainForm& Window() { return *window_; }
-  GamepadDriver& Pad() { return *gamepad_; }
+  // The main window, created hidden on first use: its load step runs then. The
+  // start-up order creates it while the intro window loads.
+  MainForm& Window();
+  // Whether the main window has been made yet (the start-up windows come first).
+  bool HasWindow() const { return window_ != nullptr; }
+  GamepadDriver& Pad();
+  HelpDesk& HelpWindows();
+  HelpCommands& Help();
 
   QtHost host;
   Engine engine;
@@ -43,10 +53,13 @@ class App {
   Options options;
   CheatCodes cheats;
   SaveLoad saveLoad;
+  AboutBox about;
+  Dedication dedication;
   NextPair nextPair;
   Preferences preferences;
 
  private:
+  void CreateWindow();
   void RegisterForms();
   void SetCommands();
 
@@ -55,6 +68,8 @@ class App {
   std::unique_ptr<MainForm> window_;
   std::unique_ptr<PlayAids> aids_;
   std::unique_ptr<GamepadDriver> gamepad_;
+  std::unique_ptr<HelpDesk> helpDesk_;
+  std::unique_ptr<HelpCommands> help_;
 };
 
 }  // namespace tavro

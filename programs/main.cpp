@@ -1,4 +1,5 @@
 // The program: one volume of the game, running beside its own media and data.
+// It starts through its start-up and intro windows; the main window follows.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +17,11 @@
 #include "shell/DisplayScale.h"
 #include "shell/PlayerFiles.h"
 #include "shell/Settings.h"
+#include "shell/StartupOrder.h"
 #include "shell/qt/Preferences.h"
 #include "shell/qt/QuitOnRequest.h"
+#include "shell/qt/StartupScreens.h"
+#include "shell/qt/TimedWait.h"
 #include "shell/sdl/SdlSoundSystem.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
@@ -68,6 +72,10 @@ int main(int argc, char** argv) {
   // With shared-memory images the X server answers every repaint with an event,
   // which wakes two of our threads at each points tick; our repaints are small.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  // On a display of 120 dots per inch Qt would scale the whole window by 1.25;
+  // keeping whole pixels leaves it 12 twips per pixel, where the game has its own
+  // smaller layouts.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   QApplication app(argc, argv);
   app.setApplicationName(programName);
 
@@ -77,18 +85,21 @@ int main(int argc, char** argv) {
   std::unique_ptr<tavro::SoundSystem> sound;
   tavro::App* running = nullptr;
   tavro::QuitOnRequest quitOnRequest([&] {
-    if (running) running->Window().Leave();
+    if (running && running->HasWindow()) running->Window().Leave();
     sound.reset();
     std::fflush(nullptr);
     std::_Exit(0);
   });
 
-  // Media are opened by bare name from the program's directory.
+  // Media and data files are opened by bare name from the program's directory,
+  // which the start-up window makes current.
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
-  std::error_code error;
-  std::filesystem::current_path(programDir, error);
+  // A sound played to its end answers the window system meanwhile, as a timed wait does.
+  tavro::TimedWait cueWait;
   // The audio starts on its own thread, beside the window's construction.
-  sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
+  sound = tavro::CreateSdlSoundSystem(
+      programDir, [] { QApplication::beep(); }, std::chrono::seconds(3),
+      [&cueWait](tavro::TimedWait::Clock::time_point until) { cueWait.Until(until); });
   tavro::InstallFontSubstitutions();
 
   // The files the player changes: beside the program, or in the player's data
@@ -98,15 +109,12 @@ int main(int argc, char** argv) {
 
   tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()), playerFiles.Directory());
   running = &program;
-  tavro::Engine& engine = program.engine;
 
-  const tavro::Settings settings = tavro::ReadSettings(playerFiles.ReadPath(tavro::files::kSettings).parent_path());
-  engine.ApplySettings(settings.soundsOn, settings.musicOn);
-  if (!sound->HasOutputDevice()) engine.NoSoundDevice();
-
-  engine.Background = tavro::files::kTitle;
-  program.Window().Render();
-  program.Window().show();
+  tavro::StartupScreens screens(volume, program.host, programDir, *sound, [&program] { return &program.Window(); });
+  screens.settingsDirectory = playerFiles.ReadPath(tavro::files::kSettings).parent_path();
+  tavro::StartupOrder order(program.engine, program.host, screens);
+  screens.Attach(order);
+  if (!order.Begin()) return 0;
   const int status = app.exec();
   running = nullptr;
   return status;

@@ -74,6 +74,25 @@ wait_window() {
   return 1
 }
 
+# wait_main <caption>: the id of the main window (the window with that role),
+# once the start-up windows before it have gone.
+wait_main() {
+  local id found="" role
+  for _ in $(seq 300); do
+    found=""
+    for id in $(xdo search --onlyvisible --pid "$app_pid"); do
+      role=$(xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p')
+      case "$role" in
+        StartupForm | IntroForm) found=""; break ;;
+        MainForm) [ "$(xdo getwindowname "$id")" = "$1" ] && found=$id ;;
+      esac
+    done
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # wait_other_window <name pattern> <id>: a visible window with that name other than <id>.
 wait_other_window() {
   local pattern=$1 not=$2 id
@@ -120,7 +139,7 @@ crop() { convert "$shots/$1.png" -crop "$2" +repage "$3"; }
 # the key, chooses the first theme and waits until the theme form has closed.
 start_level() {
   local caption=$1 theme_caption=$2 key=$3 main levels
-  main=$(wait_window "^${caption}\$") || fail "the main window did not show"
+  main=$(wait_main "$caption") || fail "the main window did not show"
   window_geometry "$main" MAIN
   sleep 0.3
   xdo windowactivate --sync "$main" || true

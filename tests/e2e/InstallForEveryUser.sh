@@ -87,7 +87,7 @@ echo "volume 1: the top-ten entry was written to $data1/An.dat"
 # Volume 2: switching the sounds off rewrites the player's settings file.
 data2=$home/data/Tavro/TavrovII
 start_installed tavrovii
-main=$(wait_window "^TAVRO: Vol. II\$") || fail "volume 2 did not start"
+main=$(wait_main "TAVRO: Vol. II") || fail "volume 2 did not start"
 window_geometry "$main" MAIN
 focus_main
 xdo key ctrl+d

@@ -58,8 +58,19 @@ wait_window() {
   return 1
 }
 geometry() { xdo getwindowgeometry --shell "$1"; }
+# Waits for the main window itself (the intro before it has the same caption); prints its id.
+wait_main() {
+  local id
+  for _ in $(seq 200); do
+    for id in $(xdo search --onlyvisible --name "$1" || true); do
+      xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q '"MainForm"' && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
 
-main=$(wait_window "^${caption}\$") || fail "the main window did not show"
+main=$(wait_main "^${caption}\$") || fail "the main window did not show"
 eval "$(geometry "$main" | sed 's/^/MAIN_/')"
 sleep 0.5
 xdo mousemove $((MAIN_X + 20)) $((MAIN_Y + MAIN_HEIGHT - 20))

@@ -57,6 +57,18 @@ export QT_QPA_PLATFORM=xcb
 
 xdo() { xdotool "$@" 2>/dev/null; }
 
+# Waits for the main window itself (the intro before it has the same caption); prints its id.
+wait_main() {
+  local id
+  for _ in $(seq 200); do
+    for id in $(xdo search --onlyvisible --name "$1" || true); do
+      xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q '"MainForm"' && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits until a visible window's name matches; prints its id.
 wait_window() {
   local pattern=$1 id=""
@@ -88,7 +100,7 @@ point_at() {
 start() {
   "$1" >"$work/app.log" 2>&1 &
   app_pid=$!
-  main=$(wait_window "^$2\$") || fail "the main window did not show"
+  main=$(wait_main "^$2\$") || fail "the main window did not show"
   sleep 0.5
   point_at "$main"
   xdo click 1

@@ -115,7 +115,7 @@ done
 # Remembered: started without the option, the last choice (3x) holds.
 copy_program "$program_dir"
 start_program
-main=$(wait_window "^${caption}\$") || fail "the main window did not show"
+main=$(wait_main "$caption") || fail "the main window did not show"
 client_geometry "$main" MAIN
 [ "$MAIN_WIDTH" = 1920 ] && [ "$MAIN_HEIGHT" = 1389 ] || fail "the remembered 3x gave ${MAIN_WIDTH}x$MAIN_HEIGHT"
 echo "remembered: 3x"
