@@ -1,6 +1,9 @@
 // The program: one volume of the game, running beside its own media and data.
 // It starts through its start-up and intro windows; the main window follows.
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
 
@@ -25,9 +28,23 @@ const tavro::VolumeContent& ThisVolume() {
 #endif
 }
 
+// A failure nobody caught still says what it was before the program ends.
+[[noreturn]] void SayWhyAndAbort() {
+  try {
+    if (std::exception_ptr failure = std::current_exception()) std::rethrow_exception(failure);
+    std::fputs("TAVRO: ended by an unexpected failure\n", stderr);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "TAVRO: ended by an unexpected failure: %s\n", failure.what());
+  } catch (...) {
+    std::fputs("TAVRO: ended by an unexpected failure\n", stderr);
+  }
+  std::abort();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(SayWhyAndAbort);
   // With shared-memory images the X server answers every repaint with an event,
   // which wakes two of our threads at each points tick; our repaints are small.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
