@@ -69,11 +69,13 @@ stretch() {
     'BEGIN { printf "%.3f %.1f %.1f %s\n", 100 * c / t, (v + i) * 1e9 / t, v * 1e9 / t, r }'
 }
 
-wait_window() {
-  local pattern=$1 id=""
-  for _ in $(seq 400); do
-    id=$(xdo search --onlyvisible --name "$pattern" | tail -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
+# Waits for the main window itself: the intro before it has the same caption.
+wait_main() {
+  local id
+  for _ in $(seq 1500); do
+    for id in $(xdo search --onlyvisible --name "^${caption}\$" || true); do
+      xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q '"MainForm"' && { echo "$id"; return 0; }
+    done
     sleep 0.01
   done
   return 1
@@ -92,7 +94,7 @@ one_pass() {  # <music flag> <pass> -> appends "title ..." and "game ..." lines 
   start=$(date +%s%N)
   QT_QPA_PLATFORM=xcb "$work/prog/$name" >"$work/app.log" 2>&1 &
   app_pid=$!
-  main=$(wait_window "^${caption}\$") || { echo "the main window did not show" >&2; return 1; }
+  main=$(wait_main) || { echo "the main window did not show" >&2; return 1; }
   local shown_ms=$((($(date +%s%N) - start) / 1000000))
 
   sleep 3  # the title sound has played out
@@ -136,7 +138,7 @@ done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # Medians per stretch and music setting.
-printf '%-6s %-5s %9s %9s %12s %9s %13s\n' stretch music "CPU %" "cs/s" "voluntary/s" "RSS MiB" "window ms"
+printf '%-6s %-5s %9s %9s %12s %9s %13s\n' stretch music "CPU %" "cs/s" "voluntary/s" "RSS MiB" "shown ms"
 for phase in title game; do
   for music in 1 0; do
     awk -v p="$phase" -v m="$music" '$1 == p && $2 == m' "$work/results" | awk -v p="$phase" -v m="$music" '

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,9 +47,23 @@ void UseScale(const QString& programName, std::optional<double> asked) {
   for (const auto& [name, value] : tavro::ScaleEnvironment(factor)) setenv(name.c_str(), value.c_str(), 1);
 }
 
+// A failure nobody caught still says what it was before the program ends.
+[[noreturn]] void SayWhyAndAbort() {
+  try {
+    if (std::exception_ptr failure = std::current_exception()) std::rethrow_exception(failure);
+    std::fputs("TAVRO: ended by an unexpected failure\n", stderr);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "TAVRO: ended by an unexpected failure: %s\n", failure.what());
+  } catch (...) {
+    std::fputs("TAVRO: ended by an unexpected failure\n", stderr);
+  }
+  std::abort();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(SayWhyAndAbort);
   const tavro::VolumeContent& volume = ThisVolume();
   const std::string invokedAs = std::filesystem::path(argc > 0 ? argv[0] : "").filename().string();
   const tavro::CommandLine command = tavro::ParseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));

@@ -22,6 +22,7 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   [ -n "$display" ] && import -display ":$display" -window root "$shots/failure.png" 2>/dev/null || true
+  [ -s "$work/app.log" ] && { echo "--- the program said:"; tail -20 "$work/app.log"; } >&2
   exit 1
 }
 
