@@ -1,5 +1,7 @@
 #include "games/TopTen.h"
 
+#include <system_error>
+
 #include "base/Files.h"
 #include "engine/Format.h"
 #include "engine/MediaFiles.h"
@@ -39,7 +41,11 @@ void TopTen::Open() {
   const int entryLevel = engine_.Level;
   const auto file = FindNoCase(tableDirectory_, show_.TableFile);
   auto& table = show_.Entries;
-  if (!show_.TableFile.empty()) table = ReadTopTen(file);
+  if (!show_.TableFile.empty()) {
+    std::error_code error;
+    const bool own = shippedDirectory_.empty() || std::filesystem::exists(file, error);
+    table = ReadTopTen(own ? file : FindNoCase(shippedDirectory_, show_.TableFile));
+  }
   if (engine_.Score != 0 && engine_.GameOverState != 0 && !show_.TableFile.empty()) {
     const int place = TopTenPlace(table, engine_.Score);
     if (place <= kTopTenPlaces) {

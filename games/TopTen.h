@@ -14,9 +14,14 @@ namespace tavro {
 
 class TopTen {
  public:
-  // The tables live in `tableDirectory`: the program's directory.
-  TopTen(Engine& engine, Host& host, std::filesystem::path tableDirectory)
-      : engine_(engine), host_(host), tableDirectory_(std::move(tableDirectory)) {}
+  // The tables are read from and written to `tableDirectory`, the player's
+  // files' folder. A table the player has no copy of yet is read from
+  // `shippedDirectory` (the program's own), when one is given.
+  TopTen(Engine& engine, Host& host, std::filesystem::path tableDirectory, std::filesystem::path shippedDirectory = {})
+      : engine_(engine),
+        host_(host),
+        tableDirectory_(std::move(tableDirectory)),
+        shippedDirectory_(std::move(shippedDirectory)) {}
 
   // What the top-ten form shows; filled afresh each time it opens.
   const TopTenView& Show() const { return show_; }
@@ -38,6 +43,7 @@ class TopTen {
   Engine& engine_;
   Host& host_;
   std::filesystem::path tableDirectory_;
+  std::filesystem::path shippedDirectory_;
   TopTenView show_;
 };
 

@@ -5,16 +5,18 @@
 #include "games/qt/TopTenForm.h"
 #include "order/qt/OrderForm.h"
 #include "shell/qt/AboutForm.h"
+#include "shell/qt/AwayWatcher.h"
 #include "shell/qt/DedicationCorner.h"
 #include "shell/qt/OverForm.h"
 
 namespace tavro {
 
-App::App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth)
+App::App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth,
+         const std::filesystem::path& playerDir)
     : host(programDir, sound),
       engine(host, volume),
       newGame(engine, host),
-      topTen(engine, host, programDir),
+      topTen(engine, host, playerDir.empty() ? programDir : playerDir, programDir),
       gameOver(engine, host),
       options(engine),
       cheats(engine, host),
@@ -23,7 +25,9 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
       dedication(host, volume.caption),
       nextPair(engine),
       preferences(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size()))),
-      programDir_(programDir) {
+      programDir_(programDir),
+      playerDir_(playerDir.empty() ? programDir : playerDir) {
+  host.SetPlayerDirectory(playerDir_);
   // The main window's load lays itself out by the start-up width.
   engine.StartupWidth = startupWidth;
   RegisterForms();
@@ -54,6 +58,8 @@ void App::CreateWindow() {
   // The windows name their part for the desktop (and the on-screen tests).
   window_->setWindowRole("MainForm");
   host.Attach(engine, *window_);
+  // Play pauses while the player is in another program; the window owns the watcher.
+  new AwayWatcher(engine, host, *window_);
   aids_ = std::make_unique<PlayAids>(engine, nextPair, *window_, preferences);
   gamepad_ = std::make_unique<GamepadDriver>(engine, *window_);
   helpDesk_ = std::make_unique<HelpDesk>(programDir_, window_.get());
@@ -83,8 +89,8 @@ void App::SetCommands() {
   window_->SetCommand(MenuItem::Save, [this] { saveLoad.SaveGame(); });
   window_->SetCommand(MenuItem::Load, [this] { saveLoad.LoadGame(); });
   // The order forms share nothing with the game, which goes on falling behind them.
-  window_->SetCommand(MenuItem::PUSA, [this] { ShowOrderForm(order::Edition::USA, programDir_, window_.get()); });
-  window_->SetCommand(MenuItem::PUK, [this] { ShowOrderForm(order::Edition::UK, programDir_, window_.get()); });
+  window_->SetCommand(MenuItem::PUSA, [this] { ShowOrderForm(order::Edition::USA, playerDir_, window_.get()); });
+  window_->SetCommand(MenuItem::PUK, [this] { ShowOrderForm(order::Edition::UK, playerDir_, window_.get()); });
   window_->SetCommand(MenuItem::About, [this] { about.Command(); });
   ConnectHelp(*window_, *help_);
 }

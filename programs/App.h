@@ -31,11 +31,16 @@ namespace tavro {
 class App {
  public:
   // `startupWidth` is the start-up window's width in twips, which picks the layouts.
-  App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth);
+  // The player's files (tables, settings, ...) live in `playerDir`, which is the
+  // program's directory when empty.
+  App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth,
+      const std::filesystem::path& playerDir = {});
 
   // The main window, created hidden on first use: its load step runs then. The
   // start-up order creates it while the intro window loads.
   MainForm& Window();
+  // Whether the main window has been made yet (the start-up windows come first).
+  bool HasWindow() const { return window_ != nullptr; }
   GamepadDriver& Pad();
   HelpDesk& HelpWindows();
   HelpCommands& Help();
@@ -59,6 +64,7 @@ class App {
   void SetCommands();
 
   std::filesystem::path programDir_;
+  std::filesystem::path playerDir_;  // the player's files: tables, settings, Order.txt
   std::unique_ptr<MainForm> window_;
   std::unique_ptr<PlayAids> aids_;
   std::unique_ptr<GamepadDriver> gamepad_;

@@ -6,12 +6,21 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 
 #include "content/VolumeContent.h"
+#include "engine/MediaFiles.h"
 #include "programs/App.h"
+#include "shell/CommandLine.h"
+#include "shell/DisplayScale.h"
+#include "shell/PlayerFiles.h"
+#include "shell/Settings.h"
 #include "shell/StartupOrder.h"
+#include "shell/qt/Preferences.h"
+#include "shell/qt/QuitOnRequest.h"
 #include "shell/qt/StartupScreens.h"
 #include "shell/qt/TimedWait.h"
 #include "shell/sdl/SdlSoundSystem.h"
@@ -26,6 +35,16 @@ const tavro::VolumeContent& ThisVolume() {
 #else
   return tavro::Volume1();
 #endif
+}
+
+constexpr const char* kScalePreference = "Display/Scale";
+
+// The window scale is read by Qt as the application starts, so it is settled first.
+void UseScale(const QString& programName, std::optional<double> asked) {
+  tavro::Preferences preferences(programName);
+  if (asked) preferences.SetValue(kScalePreference, QString::fromStdString(tavro::ScaleText(*asked)));
+  const double factor = tavro::ChooseScale(asked, preferences.Value(kScalePreference).toString().toStdString());
+  for (const auto& [name, value] : tavro::ScaleEnvironment(factor)) setenv(name.c_str(), value.c_str(), 1);
 }
 
 // A failure nobody caught still says what it was before the program ends.
@@ -45,6 +64,26 @@ const tavro::VolumeContent& ThisVolume() {
 
 int main(int argc, char** argv) {
   std::set_terminate(SayWhyAndAbort);
+  const tavro::VolumeContent& volume = ThisVolume();
+  const std::string invokedAs = std::filesystem::path(argc > 0 ? argv[0] : "").filename().string();
+  const tavro::CommandLine command = tavro::ParseCommandLine(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  switch (command.action) {
+    case tavro::CommandLine::Action::Help:
+      std::fputs(tavro::UsageText(invokedAs).c_str(), stdout);
+      return 0;
+    case tavro::CommandLine::Action::Version:
+      std::fputs(tavro::VersionText(volume.programName).c_str(), stdout);
+      return 0;
+    case tavro::CommandLine::Action::Error:
+      std::fputs(tavro::ErrorText(invokedAs, command.error).c_str(), stderr);
+      return tavro::kUsageExitStatus;
+    case tavro::CommandLine::Action::Run:
+      break;
+  }
+  const QString programName =
+      QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size()));
+  UseScale(programName, command.scale);
+
   // With shared-memory images the X server answers every repaint with an event,
   // which wakes two of our threads at each points tick; our repaints are small.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
@@ -53,8 +92,19 @@ int main(int argc, char** argv) {
   // smaller layouts.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
   QApplication app(argc, argv);
-  const tavro::VolumeContent& volume = ThisVolume();
-  app.setApplicationName(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size())));
+  app.setApplicationName(programName);
+
+  // The desktop's request to end (a signal, the end of the session) ends the
+  // program as a Yes to the exit question does: no question, the music device
+  // closed, and no file half-written, as every write is one whole step.
+  std::unique_ptr<tavro::SoundSystem> sound;
+  tavro::App* running = nullptr;
+  tavro::QuitOnRequest quitOnRequest([&] {
+    if (running && running->HasWindow()) running->Window().Leave();
+    sound.reset();
+    std::fflush(nullptr);
+    std::_Exit(0);
+  });
 
   // Media and data files are opened by bare name from the program's directory,
   // which the start-up window makes current.
@@ -62,15 +112,25 @@ int main(int argc, char** argv) {
   // A sound played to its end answers the window system meanwhile, as a timed wait does.
   tavro::TimedWait cueWait;
   // The audio starts on its own thread, beside the window's construction.
-  std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(
+  sound = tavro::CreateSdlSoundSystem(
       programDir, [] { QApplication::beep(); }, std::chrono::seconds(3),
       [&cueWait](tavro::TimedWait::Clock::time_point until) { cueWait.Until(until); });
   tavro::InstallFontSubstitutions();
-  tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()));
+
+  // The files the player changes: beside the program, or in the player's data
+  // folder when the program is installed for every user.
+  const tavro::PlayerFiles playerFiles = tavro::PlayerFiles::ForProgram(programDir, volume.programName);
+  playerFiles.Seed(tavro::PlayerFiles::ShippedNames(volume));
+
+  tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()), playerFiles.Directory());
+  running = &program;
 
   tavro::StartupScreens screens(volume, program.host, programDir, *sound, [&program] { return &program.Window(); });
+  screens.settingsDirectory = playerFiles.ReadPath(tavro::files::kSettings).parent_path();
   tavro::StartupOrder order(program.engine, program.host, screens);
   screens.Attach(order);
   if (!order.Begin()) return 0;
-  return app.exec();
+  const int status = app.exec();
+  running = nullptr;
+  return status;
 }

@@ -13,6 +13,9 @@ packages=(
   xvfb xdotool imagemagick x11-utils x11-apps
   fluidsynth sox poppler-utils
   fonts-dejavu-core fonts-dejavu-extra
+  # tests only: a window manager for focus and full-screen under Xvfb, the
+  # launcher and metainfo validators, and the Debian package tools cpack uses
+  openbox desktop-file-utils appstream dpkg-dev
 )
 test_packages=(
   cups printer-driver-cups-pdf

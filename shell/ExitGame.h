@@ -12,6 +12,8 @@ class ExitGame {
 
   // True when the player confirmed and the program ends.
   bool Confirm();
+  // The program ends without the question, as after a Yes.
+  void Leave();
 
  private:
   Engine& engine_;

@@ -26,20 +26,45 @@ FieldWidget::FieldWidget(Engine& engine, QtHost& host, QWidget* parent) : QWidge
 
 QRect FieldWidget::GoRect() const { return {kGoLeft, kGoTop, kGoSize, kGoSize}; }
 
+void FieldWidget::SetZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFixedSize(OnScreen(QRect(0, 0, kFieldWidth, kFieldHeight)).size());
+  update();
+}
+
+QRect FieldWidget::OnScreen(const QRect& area) const {
+  if (zoom_ == 1) return area;
+  return QRectF(area.x() * zoom_, area.y() * zoom_, area.width() * zoom_, area.height() * zoom_).toAlignedRect();
+}
+
+bool FieldWidget::OnGo(const QMouseEvent& event) const {
+  return GoRect().contains((event.position() / zoom_).toPoint());
+}
+
 void FieldWidget::Invalidate(const std::vector<Rect>& areas) {
   if (areas.empty() || !isVisible()) return;
   QRegion region;
-  for (const Rect& area : areas) region += QRect(area.x, area.y, area.width, area.height);
+  for (const Rect& area : areas) region += OnScreen(QRect(area.x, area.y, area.width, area.height));
   update(region);
 }
 
 void FieldWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // The field and the tiles are opaque, so they go to the screen as plain copies.
+  // The field and the tiles are opaque, so they go to the screen as plain copies;
+  // enlarged, each pixel becomes a block of whole pixels (no smoothing).
+  QRegion region = event->region();
+  if (zoom_ != 1) {
+    QRegion design;
+    for (const QRect& area : region)
+      design += QRectF(area.x() / zoom_, area.y() / zoom_, area.width() / zoom_, area.height() / zoom_).toAlignedRect();
+    region = design;
+    painter.scale(zoom_, zoom_);
+  }
   const QImage screen = AsOpaqueQImage(engine_.GameScreen);
-  const QRegion outside = QRegion(event->rect()) - QRect(QPoint(0, 0), screen.size());
+  const QRegion outside = QRegion(region.boundingRect()) - QRect(QPoint(0, 0), screen.size());
   for (const QRect& grey : outside) painter.fillRect(grey, QColor::fromRgba(kFieldGrey));
-  for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), screen, area);
+  for (const QRect& area : region) painter.drawImage(area.topLeft(), screen, area);
   if (marked_) PaintLandingSpot(painter);
   for (const Sprite& box : engine_.MainBox)
     if (box.visible && box.image > 0)
@@ -70,7 +95,8 @@ void FieldWidget::FollowLandingSpot() {
   std::optional<std::array<Cell, 2>> spot;
   if (landingSpot_ && !engine_.GoButtonVisible) spot = LandingSpot(engine_);
   if (spot == marked_) return;
-  const QRegion changed = Cells(marked_) + Cells(spot);
+  QRegion changed;
+  for (const QRect& cell : Cells(marked_) + Cells(spot)) changed += OnScreen(cell);
   marked_ = spot;
   if (isVisible()) update(changed);
 }
@@ -89,12 +115,12 @@ void FieldWidget::PaintLandingSpot(QPainter& painter) {
 }
 
 void FieldWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !engine_.GoButtonVisible || !GoRect().contains(event->position().toPoint()))
+  if (event->button() != Qt::LeftButton || !engine_.GoButtonVisible || !OnGo(*event))
     return;
   goHeld_ = true;
   engine_.GoMouseDown();
   emit Changed();
-  repaint(GoRect());
+  repaint(OnScreen(GoRect()));
 }
 
 void FieldWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -102,7 +128,7 @@ void FieldWidget::mouseReleaseEvent(QMouseEvent* event) {
   goHeld_ = false;
   engine_.GoMouseUp();
   // A click is a press and a release on the button.
-  if (engine_.GoButtonVisible && GoRect().contains(event->position().toPoint())) engine_.PressGo();
+  if (engine_.GoButtonVisible && OnGo(*event)) engine_.PressGo();
   emit Changed();
   update();
 }

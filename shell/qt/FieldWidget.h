@@ -1,5 +1,6 @@
 #pragma once
-// The field: the engine's GameScreen image 1:1, the two falling boxes above it,
+// The field: the engine's GameScreen image 1:1 (enlarged by whole blocks in a
+// maximised window), the two falling boxes above it,
 // and the GO button over both. It only reads the model; GO clicks go to the engine.
 // It paints only the areas it is asked to, straight from the engine's pixels.
 // The landing marker is painted here, over the image and never into it.
@@ -27,7 +28,10 @@ class FieldWidget : public QWidget {
  public:
   FieldWidget(Engine& engine, QtHost& host, QWidget* parent);
 
+  // In the field's own (design) pixels.
   QRect GoRect() const;
+  // Drawn `zoom` times its size (a maximised window); whole factors stay crisp.
+  void SetZoom(double zoom);
   // Marks areas of the field (in its own pixels) to be repainted.
   void Invalidate(const std::vector<Rect>& areas);
 
@@ -56,6 +60,10 @@ class FieldWidget : public QWidget {
   bool goHeld_ = false;
   bool landingSpot_ = false;
   std::optional<std::array<Cell, 2>> marked_;  // the cells the marker is painted on
+  double zoom_ = 1;
+
+  QRect OnScreen(const QRect& area) const;
+  bool OnGo(const QMouseEvent& event) const;
 };
 
 }  // namespace tavro

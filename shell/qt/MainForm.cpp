@@ -1,5 +1,7 @@
 #include "shell/qt/MainForm.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,10 +12,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
 #include "engine/NextPair.h"
+#include "shell/DisplayScale.h"
 #include "shell/qt/FieldWidget.h"
 #include "shell/qt/KeyMap.h"
 #include "shell/qt/NextPairView.h"
@@ -30,16 +34,29 @@ namespace {
 const QColor kWindowBlue(0, 0, 255);
 
 // The client area: blue, with the window's background picture at its top left.
+// In a window larger than the design (maximised, full screen) the design is
+// drawn enlarged in `design`, on black.
 class ClientArea : public QWidget {
  public:
   explicit ClientArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
   QImage picture;
+  QRect design;
+  double zoom = 1;
+  std::function<void()> resized;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.fillRect(rect(), kWindowBlue);
-    if (!picture.isNull()) painter.drawImage(0, 0, picture);
+    if (design != rect()) painter.fillRect(rect(), Qt::black);
+    painter.fillRect(design, kWindowBlue);
+    if (picture.isNull()) return;
+    painter.setClipRect(design);
+    painter.translate(design.topLeft());
+    painter.scale(zoom, zoom);
+    painter.drawImage(0, 0, picture);
+  }
+  void resizeEvent(QResizeEvent*) override {
+    if (resized) resized();
   }
 };
 
@@ -56,6 +73,29 @@ struct MenuColumn {
   std::initializer_list<MenuEntry> entries;
 };
 
+// Keys players of today's desktop games try first, beside the menu's own
+// shortcuts; the menu items keep their captions.
+struct ExtraKey {
+  const char* key;
+  MenuItem item;
+};
+constexpr ExtraKey kExtraKeys[] = {
+    {"Ctrl+Q", MenuItem::Exit},
+    {"F2", MenuItem::NewGame},
+};
+constexpr const char* kFullScreenKey = "F11";
+
+// The status labels' looks; their border grows with the window.
+constexpr const char* kRedOnWhite = "color: #ff0000; background: #ffffff;";
+constexpr const char* kBlackOnWhite = "color: #000000; background: #ffffff;";
+constexpr const char* kBorderedLabels[][2] = {
+    {"Label3", kRedOnWhite}, {"Label5", kRedOnWhite}, {"Label4", kRedOnWhite},
+    {"LabWordList", kBlackOnWhite}, {"Points", kBlackOnWhite},
+};
+QString LabelStyle(const char* colours, int border) {
+  return QString("QLabel { %1 border: %2px solid #000000; }").arg(colours).arg(border);
+}
+
 QIcon ButtonIcon(const QImage& picture, const QImage& standIn) {
   return QIcon(QPixmap::fromImage(picture.isNull() ? standIn : picture));
 }
@@ -64,7 +104,7 @@ QIcon ButtonIcon(const QImage& picture, const QImage& standIn) {
 
 MainForm::MainForm(Engine& engine, QtHost& host) : engine_(engine), host_(host), exit_(engine, host) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(SansFont(8.25, true));
   setFocusPolicy(Qt::StrongFocus);
   if (engine_.Caption.empty()) engine_.Caption = engine_.volume().caption;
@@ -143,11 +183,26 @@ void MainForm::BuildMenus(const VolumeContent& volume) {
       if (entry.separatorAfter) menu->addSeparator();
     }
   }
+  for (const ExtraKey& extra : kExtraKeys) {
+    auto* shortcut = new QShortcut(QKeySequence(extra.key), this);
+    const MenuItem item = extra.item;
+    connect(shortcut, &QShortcut::activated, this, [this, item] {
+      if (Action(item)->isEnabled()) Run(item);
+    });
+  }
+  auto* fullScreen = new QShortcut(QKeySequence(kFullScreenKey), this);
+  connect(fullScreen, &QShortcut::activated, this, [this] {
+    if (isFullScreen())
+      showNormal();
+    else
+      showFullScreen();
+  });
 }
 
 void MainForm::BuildControls() {
   auto* client = new ClientArea(this);
   client_ = client;
+  client->resized = [this] { FitToWindow(); };
   setCentralWidget(client_);
 
   field_ = new FieldWidget(engine_, host_, client_);
@@ -161,7 +216,7 @@ void MainForm::BuildControls() {
   panelColours.setColor(QPalette::Window, QColor(192, 192, 192));
   statPan_->setPalette(panelColours);
 
-  auto makeLabel = [this](const char* name, const char* style) {
+  auto makeLabel = [this](const char* name, const QString& style) {
     auto* label = new QLabel(statPan_);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
@@ -169,9 +224,9 @@ void MainForm::BuildControls() {
     label->setStyleSheet(style);
     return label;
   };
-  const char* redOnWhite = "QLabel { color: #ff0000; background: #ffffff; border: 1px solid #000000; }";
-  const char* blueHeading = "QLabel { color: #0000ff; background: transparent; }";
-  const char* blackOnWhite = "QLabel { color: #000000; background: #ffffff; border: 1px solid #000000; }";
+  const QString redOnWhite = LabelStyle(kRedOnWhite, 1);
+  const QString blueHeading = "QLabel { color: #0000ff; background: transparent; }";
+  const QString blackOnWhite = LabelStyle(kBlackOnWhite, 1);
   label3_ = makeLabel("Label3", redOnWhite);
   label5_ = makeLabel("Label5", redOnWhite);
   label4_ = makeLabel("Label4", redOnWhite);
@@ -207,18 +262,40 @@ void MainForm::BuildControls() {
 void MainForm::LoadStep() {
   const int tpp = TwipsPerPixel(screen());
   const bool small = engine_.StartupWidth == kSmallLayoutWidth;
-  client_->setFixedSize(small ? ClientSize(7755, 6413, tpp, true) : ClientSize(9697, 7320, tpp, true));
+  designClient_ = small ? ClientSize(7755, 6413, tpp, true) : ClientSize(9697, 7320, tpp, true);
+  client_->setMinimumSize(designClient_);
+  static_cast<ClientArea*>(client_)->design = QRect(QPoint(0, 0), designClient_);
+  Layout();
+  adjustSize();
+  // Larger (maximised, full screen) shows the design enlarged on black.
+  setMinimumSize(sizeHint());
+  resize(sizeHint());
 
-  radio_->setGeometry(76, 336, 36, 33);
-  pause_->setGeometry(536, 336, 36, 33);
-  field_->move(135, 8);
-  if (small) {
-    statPan_->setGeometry(90, 344, Px(5655, tpp), Px(1335, tpp));
-    radio_->move(36, 336);
-    pause_->move(576, 336);
-  } else {
-    statPan_->setGeometry(135, 344, 379, 89);
-  }
+  engine_.Reset();
+  Render();
+}
+
+void MainForm::Layout() {
+  const int tpp = TwipsPerPixel(screen());
+  const bool small = engine_.StartupWidth == kSmallLayoutWidth;
+  const auto* client = static_cast<const ClientArea*>(client_);
+  const double zoom = client->zoom;
+  const QPoint at = client->design.topLeft();
+  auto z = [zoom](int pixels) { return static_cast<int>(std::lround(pixels * zoom)); };
+  auto place = [&](QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(at.x() + z(left), at.y() + z(top), z(width), z(height));
+  };
+
+  place(radio_, small ? 36 : 76, 336, 36, 33);
+  place(pause_, small ? 576 : 536, 336, 36, 33);
+  for (QPushButton* button : {radio_, pause_}) button->setIconSize(QSize(z(28), z(25)));
+  field_->SetZoom(zoom);
+  field_->move(at.x() + z(135), at.y() + z(8));
+  if (small)
+    place(statPan_, 90, 344, Px(5655, tpp), Px(1335, tpp));
+  else
+    place(statPan_, 135, 344, 379, 89);
+  statPan_->setLineWidth(z(2));
   const struct {
     const char* name;
     int left, top, width, height;
@@ -231,19 +308,43 @@ void MainForm::LoadStep() {
   // Fixed sizes: a new text then repaints the label and asks nothing of its panel.
   for (const auto& place : places) {
     QLabel* label = StatusLabel(place.name);
-    label->setFixedSize(Px(place.width, tpp), Px(place.height, tpp));
-    label->move(Px(place.left, tpp), Px(place.top, tpp));
+    label->setFixedSize(z(Px(place.width, tpp)), z(Px(place.height, tpp)));
+    label->move(z(Px(place.left, tpp)), z(Px(place.top, tpp)));
+    label->setFont(SansFont(9.75 * zoom, true));
+  }
+  for (const auto& [name, colours] : kBorderedLabels) {
+    const QString style = LabelStyle(colours, std::max(1, z(1)));
+    QLabel* label = StatusLabel(name);
+    if (label->styleSheet() != style) label->setStyleSheet(style);
   }
   // The next pair's tiles under their caption, level with the active word.
+  nextPairView_->SetZoom(zoom);
   const QRect caption = nextCaption_->geometry();
-  nextPairView_->move(caption.center().x() - nextPairView_->width() / 2 + 1,
-                      Px(840, tpp) + (Px(330, tpp) - nextPairView_->height()) / 2);
+  nextPairView_->move(caption.center().x() - nextPairView_->width() / 2 + z(1),
+                      z(Px(840, tpp)) + (z(Px(330, tpp)) - nextPairView_->height()) / 2);
+}
 
-  adjustSize();
-  setFixedSize(sizeHint());
-
-  engine_.Reset();
-  Render();
+// The largest of the window factors whose design fits the client area; the
+// design stays whole-pixel where the step from the desktop's factor is whole.
+void MainForm::FitToWindow() {
+  if (designClient_.isEmpty()) return;
+  auto* client = static_cast<ClientArea*>(client_);
+  const QSize area = client_->size();
+  const double ratio = devicePixelRatioF();
+  double zoom = 1;
+  for (double factor : kScaleFactors) {
+    const double step = factor / ratio;
+    if (step > zoom && designClient_.width() * step <= area.width() && designClient_.height() * step <= area.height())
+      zoom = step;
+  }
+  const QSize size(static_cast<int>(std::lround(designClient_.width() * zoom)),
+                   static_cast<int>(std::lround(designClient_.height() * zoom)));
+  const QRect design(QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size);
+  if (zoom == client->zoom && design == client->design) return;
+  client->zoom = zoom;
+  client->design = design;
+  Layout();
+  client_->update();
 }
 
 void MainForm::PressKey(int code) {
@@ -408,6 +509,13 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     Render();
   }
+}
+
+void MainForm::Leave() {
+  exit_.Leave();
+  closing_ = true;
+  gameTimer_.stop();
+  pointsTimer_.stop();
 }
 
 void MainForm::Quit() {

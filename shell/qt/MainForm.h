@@ -49,6 +49,9 @@ class MainForm : public QMainWindow {
   void SetCommand(MenuItem item, std::function<void()> command);
   // How the program ends once the exit question is answered Yes.
   std::function<void()> quitProgram;
+  // The desktop asked the program to end: the state a Yes to the exit question
+  // leaves, and no play timer fires again. The caller ends the process.
+  void Leave();
   // A key press by its virtual-key code, from the keyboard or a game controller.
   void PressKey(int code);
   // The preview whose next pair the status panel shows; none by default.
@@ -80,6 +83,10 @@ class MainForm : public QMainWindow {
   void BuildMenus(const VolumeContent& volume);
   void BuildControls();
   void LoadStep();
+  // Places the controls in the client area at its current enlargement.
+  void Layout();
+  // Maximised or full screen: the design at the largest factor that fits, centred.
+  void FitToWindow();
   void Run(MenuItem item);
   void Quit();
   QImage Background(const std::string& name);
@@ -90,6 +97,7 @@ class MainForm : public QMainWindow {
   QtHost& host_;
   ExitGame exit_;
   QWidget* client_ = nullptr;
+  QSize designClient_;
   FieldWidget* field_ = nullptr;
   QFrame* statPan_ = nullptr;
   QLabel* label3_ = nullptr;

@@ -1,5 +1,7 @@
 #include "shell/qt/NextPairView.h"
 
+#include <cmath>
+
 #include <QPainter>
 
 #include "engine/Engine.h"
@@ -19,8 +21,16 @@ void NextPairView::Show(const PairDraw* pair) {
   update();
 }
 
+void NextPairView::SetZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFixedSize(static_cast<int>(std::lround(2 * kCell * zoom)), static_cast<int>(std::lround(kCell * zoom)));
+  update();
+}
+
 void NextPairView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.scale(zoom_, zoom_);
   for (int box = 0; box < 2; ++box) {
     const int image = images_[static_cast<std::size_t>(box)];
     if (image > 0) painter.drawImage(box * kCell, 0, AsQImage(engine_.TileImage(image)));

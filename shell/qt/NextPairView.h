@@ -21,6 +21,8 @@ class NextPairView : public QWidget {
   void Show(const PairDraw* pair);
   // The tile images shown, 0 for none.
   const std::array<int, 2>& Images() const { return images_; }
+  // Drawn `zoom` times its size, with the window's enlarged design.
+  void SetZoom(double zoom);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -28,6 +30,7 @@ class NextPairView : public QWidget {
  private:
   const Engine& engine_;
   std::array<int, 2> images_{};
+  double zoom_ = 1;
 };
 
 }  // namespace tavro

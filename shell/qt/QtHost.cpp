@@ -78,7 +78,7 @@ void QtHost::MusicCommand(std::string_view command) { sound_.MusicCommand(comman
 long QtHost::MusicPosition() { return sound_.MusicPosition(); }
 long QtHost::MusicLength() { return sound_.MusicLength(); }
 
-void QtHost::WriteSettings(int soundsOn, int musicOn) { tavro::WriteSettings(programDir_, {soundsOn, musicOn}); }
+void QtHost::WriteSettings(int soundsOn, int musicOn) { tavro::WriteSettings(PlayerDirectory(), {soundsOn, musicOn}); }
 
 Answer QtHost::MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
   if (form_) form_->Render();
@@ -121,7 +121,8 @@ std::string QtHost::FileDialog(FileDialogMode mode, std::string_view title, std:
     if (!name.contains("(" + pattern + ")")) name += " (" + pattern + ")";
     names << name;
   }
-  QFileDialog dialog(DialogParent(), FromView(title), QDir::currentPath());
+  // Saved games start in the player's folder: the program's own, unless installed.
+  QFileDialog dialog(DialogParent(), FromView(title), QString::fromStdString(PlayerDirectory().string()));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the game asks its own question
   dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

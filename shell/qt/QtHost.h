@@ -32,6 +32,10 @@ class QtHost : public Host, public FormServices {
   Engine& engine() { return *engine_; }
   MainForm* mainForm() { return form_; }
   const std::filesystem::path& ProgramDir() const { return programDir_; }
+  // Where the player's own files are written (game.dat, ...); the program's
+  // directory unless set.
+  void SetPlayerDirectory(std::filesystem::path directory) { playerDir_ = std::move(directory); }
+  const std::filesystem::path& PlayerDirectory() const { return playerDir_.empty() ? programDir_ : playerDir_; }
   SoundSystem& sound() { return sound_; }
 
   // The modal forms the engine opens, registered by the program.
@@ -70,6 +74,7 @@ class QtHost : public Host, public FormServices {
 
  private:
   std::filesystem::path programDir_;
+  std::filesystem::path playerDir_;
   SoundSystem& sound_;
   Engine* engine_ = nullptr;
   MainForm* form_ = nullptr;

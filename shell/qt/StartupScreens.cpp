@@ -88,7 +88,9 @@ void StartupScreens::OpenIntro() {
   };
 }
 
-Settings StartupScreens::ReadSettings() { return tavro::ReadSettings(programDir_); }
+Settings StartupScreens::ReadSettings() {
+  return tavro::ReadSettings(settingsDirectory.empty() ? programDir_ : settingsDirectory);
+}
 
 void StartupScreens::CreateMainWindow() { mainWindow_(); }
 

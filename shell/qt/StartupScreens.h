@@ -33,6 +33,10 @@ class StartupScreens : public StartupShell {
   // Where the timer's ticks and the intro's resizes go.
   void Attach(StartupOrder& order) { order_ = &order; }
 
+  // Where game.dat is read from when not the program's directory (an installed
+  // program reads the player's own copy).
+  std::filesystem::path settingsDirectory;
+
   // For tests: the display's bits per pixel instead of the screen's.
   std::function<int()> displayDepth;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "games/TopTenTable.h"
 #include "tests/support/GamesFixture.h"
 
@@ -182,6 +186,30 @@ TEST_F(TopTen, MenuCommandDuringPlayShowsTheTableAndResumes) {
   EXPECT_EQ(Bytes("An.dat"), before);
   EXPECT_EQ(engine.GameInProgress, 1);
   EXPECT_EQ(engine.MousePointer, Cursor::Default);
+}
+
+TEST_F(TopTen, PlayerWithoutTheirOwnCopyReadsTheShippedTableAndWritesTheirOwn) {
+  PutFullAnimals();
+  const std::string shipped = Bytes("An.dat");
+  const auto own = dir / "player";
+  std::filesystem::create_directories(own);
+  tavro::TopTen players{engine, host, own, dir};
+  GameOverWith(600, 7);
+  names = {"Speller"};
+  players.Open();
+
+  EXPECT_EQ(players.Show().Names, "Best Player:  Ann");
+  EXPECT_EQ(Bytes("An.dat"), shipped);
+  std::ifstream in(own / "An.dat", std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written.substr(0, 15), Entry("Ann", "900", "0-1"));
+  EXPECT_NE(written.find(Entry("Speller", " 600", " 0-7") + Entry("Di", "600", "0-1")), std::string::npos);
+
+  // From then on the player's copy is the table: the shipped one is not read again.
+  Put("An.dat", "");
+  GameOverWith(0);
+  players.Open();
+  EXPECT_EQ(players.Show().Entries[3].name, "Speller");
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ class MainWindowTest : public QObject {
   void pointsTickPaintsTheWordPointsAlone();
   void timedWaitPaintsButRunsNoTimers();
   void closeBoxAsksAndNoKeepsTheGame();
+  void enlargedWindowShowsTheFieldInWholePixelsOnBlack();
 };
 
 void MainWindowTest::menuBar() {
@@ -519,4 +520,45 @@ void MainWindowTest::closeBoxAsksAndNoKeepsTheGame() {
 }
 
 QTEST_MAIN(MainWindowTest)
+// Maximised or full screen: the design at the largest factor that fits, centred
+// on black; the field in whole-pixel blocks, its GO button where it is drawn;
+// back at the design size, everything is where it was.
+void MainWindowTest::enlargedWindowShowsTheFieldInWholePixelsOnBlack() {
+  Program program;
+  MainForm& form = program.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  ChooseTheme(program, 0);
+  QVERIFY(program.engine.GoButtonVisible);
+  FieldWidget* field = form.Field();
+  const QSize designWindow = form.size();
+  const QRect designField = field->geometry();
+  const QSize designPoints = form.StatusLabel("Points")->size();
+  const QImage plain = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+  // Room for 2x but not 3x below the menu bar.
+  form.resize(1400, 1000);
+  const QWidget* client = form.centralWidget();
+  QTRY_COMPARE(field->size(), designField.size() * 2);
+  const int menu = client->y();
+  const QPoint design((1400 - 1280) / 2, (1000 - menu - 890) / 2);
+  QCOMPARE(field->pos(), design + designField.topLeft() * 2);
+  QCOMPARE(form.StatusLabel("Points")->size(), designPoints * 2);
+  const QImage enlarged = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(enlarged, plain.scaled(plain.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  const QImage whole = form.centralWidget()->grab().toImage();
+  QCOMPARE(QColor(whole.pixel(0, 0)), QColor(Qt::black));
+  QCOMPARE(QColor(whole.pixel(1399, whole.height() - 1)), QColor(Qt::black));
+
+  const QPoint goCentre = field->GoRect().center();
+  QTest::mouseClick(field, Qt::LeftButton, {}, goCentre);
+  QVERIFY(program.engine.GoButtonVisible);
+  QTest::mouseClick(field, Qt::LeftButton, {}, goCentre * 2);
+  QVERIFY(!program.engine.GoButtonVisible);
+
+  form.resize(designWindow);
+  QTRY_COMPARE(field->geometry(), designField);
+  QCOMPARE(form.StatusLabel("Points")->size(), designPoints);
+}
+
 #include "MainWindowTest.moc"

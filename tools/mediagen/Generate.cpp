@@ -8,6 +8,7 @@
 #include "content/VolumeContent.h"
 #include "base/Files.h"
 #include "tools/mediagen/MediaList.h"
+#include "tools/mediagen/Pictures.h"
 
 namespace tavro::media {
 
@@ -44,8 +45,9 @@ int GenerateProgramDirectory(const VolumeContent& volume, const fs::path& direct
   for (const MediaFile& file : ProgramFiles(volume)) {
     if (!options.only.empty() && file.name.find(options.only) == std::string::npos) continue;
     const fs::path path = directory / file.name;
+    if (options.dataOnly && !file.lines) continue;
     if (file.lines) {
-      if (!options.freshData && fs::exists(path)) continue;
+      if (!options.freshData && !options.dataOnly && fs::exists(path)) continue;
       if (!WriteTextLines(path, file.lines())) throw std::runtime_error("cannot write " + path.string());
       ++written;
       continue;
@@ -53,6 +55,18 @@ int GenerateProgramDirectory(const VolumeContent& volume, const fs::path& direct
     const Bytes bytes = file.make();
     if (fs::exists(path) && ReadAll(path) == bytes) continue;
     WriteAll(path, bytes);
+    ++written;
+  }
+  return written;
+}
+
+int GenerateDesktopIcons(const fs::path& directory) {
+  fs::create_directories(directory);
+  int written = 0;
+  for (int size : kDesktopIconSizes) {
+    const fs::path file = directory / (std::to_string(size) + ".png");
+    if (!MakeProgramIcon(size).save(QString::fromStdString(file.string()), "PNG"))
+      throw std::runtime_error("cannot write " + file.string());
     ++written;
   }
   return written;

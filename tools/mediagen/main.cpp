@@ -1,7 +1,8 @@
 // mediagen: draws, synthesises and composes every media file of the game and
 // writes them, with the starting data files, into the program directories.
 //
-//   mediagen [--only TEXT] [--fresh-data] <volume 1 directory> [<volume 2 directory>]
+//   mediagen [--only TEXT] [--fresh-data | --data-only] <volume 1 directory> [<volume 2 directory>]
+//   mediagen --icons <directory>      the desktop icons, <size>.png
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,17 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
+  if (argc == 3 && std::string(argv[1]) == "--icons") {
+    try {
+      const int written = tavro::media::GenerateDesktopIcons(argv[2]);
+      std::printf("mediagen: %s: %d icons written\n", argv[2], written);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "mediagen: %s\n", error.what());
+      return 1;
+    }
+    return 0;
+  }
+
   tavro::media::GenerateOptions options;
   std::vector<std::string> directories;
   for (int i = 1; i < argc; ++i) {
@@ -27,6 +39,8 @@ int main(int argc, char** argv) {
       options.only = argv[++i];
     } else if (arg == "--fresh-data") {
       options.freshData = true;
+    } else if (arg == "--data-only") {
+      options.dataOnly = true;
     } else if (!arg.empty() && arg[0] == '-') {
       std::fprintf(stderr, "mediagen: unknown option %s\n", arg.c_str());
       return 2;
@@ -35,7 +49,7 @@ int main(int argc, char** argv) {
     }
   }
   if (directories.empty() || directories.size() > 2) {
-    std::fprintf(stderr, "usage: mediagen [--only TEXT] [--fresh-data] <volume 1 dir> [<volume 2 dir>]\n");
+    std::fprintf(stderr, "usage: mediagen [--only TEXT] [--fresh-data | --data-only] <volume 1 dir> [<volume 2 dir>]\n");
     return 2;
   }
 

@@ -1,0 +1,18 @@
+#include "shell/PauseWhenAway.h"
+
+namespace tavro {
+
+void PauseWhenAway::Away(bool minimised) {
+  if (paused_ || minimised || engine_.GameInProgress != 1) return;
+  if (!engine_.GameTimer.enabled && !engine_.Tmr_Points.enabled) return;
+  paused_ = true;
+  engine_.WindowMinimised();
+}
+
+void PauseWhenAway::Back() {
+  if (!paused_) return;
+  paused_ = false;
+  engine_.WindowRestored();
+}
+
+}  // namespace tavro

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The desktop's requests to end the real program: SIGTERM, SIGINT and SIGHUP
+# during play, and SIGTERM while the exit question is open, each end it within
+# a second with status 0 and leave its files as they were. Also the command
+# line: --help, --version, an unknown option, and the extra keys F2 (New Game)
+# and Ctrl+Q (Exit, still asking).
+# Usage: QuitOnRequest.sh <program dir> <shot dir> <main caption> <first theme's caption>
+set -euo pipefail
+
+program_dir=$1
+shots=$2
+caption=$3
+theme_caption=$4
+work=$(mktemp -d)
+rm -rf "$shots" && mkdir -p "$shots"
+source "$(dirname "$0")/DesktopLib.sh"
+trap desktop_cleanup EXIT
+name=$(basename "$program_dir")
+
+# The command line needs no display.
+copy_program "$program_dir"
+out=$(timeout -k 2 10 "$program" --help) || fail "--help did not exit 0"
+grep -q "^Usage: $name \[OPTION\]" <<<"$out" || fail "--help printed: $out"
+grep -q -- "--scale FACTOR" <<<"$out" || fail "--help does not name --scale"
+out=$(timeout -k 2 10 "$program" --version) || fail "--version did not exit 0"
+[ "$out" = "$name 2.0" ] || fail "--version printed: $out"
+status=0
+timeout -k 2 10 "$program" --no-such-option 2>"$work/error" >/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option exited with $status"
+grep -q "unknown option '--no-such-option'" "$work/error" || fail "the error said: $(cat "$work/error")"
+echo "command line: --help, --version, unknown option (status 2)"
+
+start_x 1024x768x24
+
+# running <pid>: alive and not yet ended (an ended child stays a zombie until waited for).
+running() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ "$state" != Z* ]]
+}
+
+# ends_within <seconds>: waits for the program to end; sets `result` to its exit status and time.
+ends_within() {
+  local limit=$1 start now status=0
+  start=$(date +%s%N)
+  while running "$app_pid"; do
+    now=$(date +%s%N)
+    if [ $(((now - start) / 1000000)) -gt $((limit * 1000)) ]; then
+      result="still running"
+      return 0
+    fi
+    sleep 0.02
+  done
+  now=$(date +%s%N)
+  wait "$app_pid" || status=$?
+  app_pid=""
+  result="status $status after $(((now - start) / 1000000)) ms"
+}
+
+for signal in TERM INT HUP; do
+  copy_program "$program_dir"
+  before=$(cd "$work/program" && md5sum ./*.dat)
+  start_program
+  start_level "$caption" "$theme_caption" F2
+  press_go
+  sleep 1.5
+  shot "playing-before-$signal"
+  field_origin
+  pair=$(convert "$shots/playing-before-$signal.png" -crop "64x160+$((FIELD_X + 156))+$((FIELD_Y + 12))" +repage -format '%k' info:)
+  [ "$pair" -gt 2 ] || fail "no falling pair before SIG$signal"
+  kill -s "$signal" "$app_pid"
+  ends_within 1
+  echo "SIG$signal during play: $result"
+  [[ "$result" =~ ^status\ 0\ after ]] || fail "SIG$signal: $result"
+  after=$(cd "$work/program" && md5sum ./*.dat)
+  [ "$before" = "$after" ] || fail "SIG$signal changed the program's files"
+done
+
+# Ctrl+Q asks the exit question; SIGTERM then ends the program without an answer.
+copy_program "$program_dir"
+start_program
+start_level "$caption" "$theme_caption" F2
+press_go
+sleep 1
+xdo key ctrl+q
+question=$(wait_window "^EXIT GAME\$") || fail "Ctrl+Q did not ask the exit question"
+shot exit-question
+kill -s TERM "$app_pid"
+ends_within 1
+echo "SIGTERM with the exit question open: $result"
+[[ "$result" =~ ^status\ 0\ after ]] || fail "SIGTERM at the question: $result"
+echo "PASS"
