@@ -2,6 +2,7 @@
 
 #include "games/TopTenTable.h"
 #include "tests/games/GamesFixture.h"
+#include "tests/support/FileFaults.h"
 
 namespace tavro::testing {
 namespace {
@@ -88,10 +89,12 @@ TEST_F(TopTen, OutOfOrderTableStillAsksTheNewEntrysName) {
 
 TEST_F(TopTen, UnwritableTableIsReportedAndKeepsTheOldFile) {
   Put("Hi.dat", "Old\r\n 5\r\n 0-1\r\n");
-  std::filesystem::create_directories(dir / "Hi.dat.tmp");
   GameOverWith(100, 2, 6);
   names = {"me"};
-  engine.OpenTopTen();
+  {
+    FileSizeLimit full(8);  // the disk fills up part way
+    engine.OpenTopTen();
+  }
   EXPECT_EQ(host.Lines({"message"}), std::vector<std::string>{"message File Error: The top ten table could not be saved."});
   EXPECT_EQ(Bytes("Hi.dat"), "Old\r\n 5\r\n 0-1\r\n");
 }
