@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <system_error>
 
@@ -19,6 +20,8 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kCueChannel = 0;
+// A WAV cue file larger than this is not one of ours; it is not read.
+constexpr std::size_t kMaxCueBytes = 16u << 20;
 // SDL_mixer drives FluidSynth's gain up to 1.2 at full music volume, where our
 // full-band tunes clip and drown the cues. A quarter (gain 0.3) puts a typical
 // tune at -17 to -20 dB RMS with its peaks just under full scale: level with the
@@ -41,6 +44,13 @@ bool DriverChosenExplicitly() {
 bool IsSilentDriver(const char* name) {
   const std::string driver = name ? name : "";
   return driver == "dummy" || driver == "disk";
+}
+
+std::string Lower(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
 }
 
 bool Exists(const std::filesystem::path& file) {
@@ -84,7 +94,8 @@ class SdlSoundSystem : public SoundSystem {
     music_.reset();  // frees its piece while the mixer is still open
     if (audioOpen_) {
       Mix_HaltChannel(-1);
-      FreeCue();
+      for (auto& [name, chunk] : cues_)
+        if (chunk) Mix_FreeChunk(chunk);
       Mix_CloseAudio();
       Mix_Quit();
     }
@@ -92,9 +103,7 @@ class SdlSoundSystem : public SoundSystem {
   }
 
   void PlayCue(std::string_view file, CueMode mode) override {
-    Mix_Chunk* chunk = nullptr;
-    const auto path = FindNoCase(programDir_, file);
-    if (audioOpen_ && Exists(path)) chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = Cue(file);
     if (!chunk) {
       // A synchronous cue that cannot play is simply skipped; an asynchronous one
       // plays the desktop's alert instead. Without audio even that stays quiet.
@@ -103,10 +112,8 @@ class SdlSoundSystem : public SoundSystem {
     }
     // One channel: the new cue cuts off whatever is playing.
     Mix_HaltChannel(kCueChannel);
-    FreeCue();
-    cue_ = chunk;
-    if (Mix_PlayChannel(kCueChannel, cue_, 0) < 0) return;
-    if (mode == CueMode::Sync) WaitForCue();
+    if (Mix_PlayChannel(kCueChannel, chunk, 0) < 0) return;
+    if (mode == CueMode::Sync) WaitForCue(*chunk);
   }
 
   void MusicFileName(std::string_view file) override { music_->FileName(file); }
@@ -151,20 +158,33 @@ class SdlSoundSystem : public SoundSystem {
     return true;
   }
 
+  // The decoded cue, from the file the first time it is asked for and kept after
+  // that: no disk read at every cue, and a damaged file is decoded (and refused)
+  // only once. Null when the file cannot play. Names match without regard to case,
+  // so "pellimar.wav" and "Pellimar.wav" share one cue.
+  Mix_Chunk* Cue(std::string_view file) {
+    if (!audioOpen_) return nullptr;
+    const std::string key = Lower(file);
+    if (auto known = cues_.find(key); known != cues_.end()) return known->second;
+    Mix_Chunk* chunk = nullptr;
+    const FileBytes read = file.empty() ? FileBytes{} : ReadFileBytes(FindNoCase(programDir_, file), kMaxCueBytes);
+    if (read.state == FileState::Read && !read.truncated && !read.bytes.empty()) {
+      if (SDL_RWops* bytes = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())))
+        chunk = Mix_LoadWAV_RW(bytes, 1);
+    }
+    cues_.emplace(key, chunk);
+    return chunk;
+  }
+
   // Blocks this thread, handling no events, until the cue has been played out.
-  void WaitForCue() {
+  void WaitForCue(const Mix_Chunk& cue) {
     int frequency = kFrequency, channels = kChannels;
     Uint16 format = AUDIO_S16SYS;
     Mix_QuerySpec(&frequency, &format, &channels);
     const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     // Guard against an audio thread that has stalled: never wait much past the sound.
-    const Uint64 deadline = SDL_GetTicks64() + Uint64(1000.0 * cue_->alen / bytesPerSecond) + 1000;
+    const Uint64 deadline = SDL_GetTicks64() + Uint64(1000.0 * cue.alen / bytesPerSecond) + 1000;
     while (Mix_Playing(kCueChannel) && SDL_GetTicks64() < deadline) SDL_Delay(2);
-  }
-
-  void FreeCue() {
-    if (cue_) Mix_FreeChunk(cue_);
-    cue_ = nullptr;
   }
 
   std::filesystem::path programDir_;
@@ -172,7 +192,7 @@ class SdlSoundSystem : public SoundSystem {
   bool audioInitialised_ = false;
   bool audioOpen_ = false;
   bool hasDevice_ = false;
-  Mix_Chunk* cue_ = nullptr;
+  std::map<std::string, Mix_Chunk*> cues_;
   std::unique_ptr<MusicDevice> music_;
 };
 
