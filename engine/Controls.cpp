@@ -48,7 +48,7 @@ bool Engine::KeyDown(int code) {
       return true;
     case vk::kF3:
     case vk::kR:
-      NextMusicTrack();
+      OpenRadioTune();
       return true;
     case vk::kEscape:
       host_.MinimiseMainWindow();
@@ -131,13 +131,6 @@ void Engine::Pause() {
   if (MusicOn == 1) host_.MusicCommand("play");
 }
 
-void Engine::NextMusicTrack() {
-  if (SoundsOn != 0) host_.PlayCue(cue::kRadio, CueMode::Async);
-  AdvanceRadioTune();
-  host_.MusicFileName(MusicFile);
-  for (auto command : {"STOP", "CLOSE", "OPEN", "PLAY"}) host_.MusicCommand(command);
-}
-
 void Engine::GoMouseDown() { GoButtonPressed = true; }
 
 void Engine::GoMouseUp() { GoButtonPressed = false; }
@@ -150,7 +143,7 @@ void Engine::PressGo() {
   MenuAt(MenuItem::Save).enabled = false;
   GameInProgress = 1;
   GameHalted = 0;
-  if (MusicOn == 1) OpenNextTune(0);
+  if (MusicOn == 1) OpenAutomaticTune(0);
   StartPlayTimers();
   Command3D1Visible = true;
   Command3D2Visible = true;

@@ -55,7 +55,7 @@ void Engine::StopPlayTimers() {
   SetTimer(Timer::Points, false);
 }
 
-int Engine::Draw(int n) { return std::min(n, static_cast<int>(host_.Random() * n) + 1); }
+int Engine::RandomDraw(int n) { return std::min(n, static_cast<int>(host_.Random() * n) + 1); }
 
 void Engine::PlayIfSoundsOn(std::string_view cueFile, CueMode mode) {
   if (SoundsOn == 1) host_.PlayCue(cueFile, mode);

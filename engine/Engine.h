@@ -1,11 +1,12 @@
 #pragma once
 // The play engine: one object holding the game state and the main window's
-// model, with the game's operations as members. Its files are split by topic:
-// Spawn, Landing, Controls, FieldDrawing, WordTable, WordSearch, SpecialTiles,
-// Levels, Window.
+// model, with the rules of play as members. Its files are split by topic:
+// Engine (state, timers, random draws), Spawn, Landing, Controls, FieldDrawing,
+// WordTable, WordSearch, SpecialTiles, Levels, Tunes, SoundOptions, Window.
+// The features above the rules (new game, top ten, ...) live in games/ and take
+// the engine as it is.
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,6 @@
 #include "engine/GameTables.h"
 #include "engine/Host.h"
 #include "engine/Model.h"
-#include "games/TopTenTable.h"
 
 namespace tavro {
 
@@ -33,8 +33,8 @@ class Engine : public GameState, public Model {
   void StartPlayTimers();
   void StopPlayTimers();
   void SetTimer(Timer which, bool on);
-  // A whole number from 1 to n: Int(random x n) + 1.
-  int Draw(int n);
+  // A random whole number from 1 to n: Int(random x n) + 1.
+  int RandomDraw(int n);
   bool WordsAllSpelled() const { return LevelWords[0] == LevelWords[Level]; }
   bool PairHolds(char tile) const { return PairLetter[0] == tile || PairLetter[1] == tile; }
 
@@ -42,13 +42,6 @@ class Engine : public GameState, public Model {
   void SpawnPair();
   // A random position of the active word: 0..25 for a letter, 45 for "-".
   int DrawFromActiveWord();
-  // The automatic tune step of GO, level set-up and end of piece: plus 1, past 8 wraps
-  // to 0, 0 draws 1..19, then at level 1 the track becomes levelOneTrack.
-  void AdvanceTune(int levelOneTrack);
-  // Stops and closes the tune playing, advances the tune and opens and plays it.
-  void OpenNextTune(int levelOneTrack);
-  // The radio button's and the R key's step: plus 1, past 7 back to 1.
-  void AdvanceRadioTune();
 
   // ---- Fall tick, landing and game over ----
   void FallTick();
@@ -68,7 +61,6 @@ class Engine : public GameState, public Model {
   void MoveRight();
   void Turn();
   void Pause();
-  void NextMusicTrack();
   void GoMouseDown();
   void GoMouseUp();
   void PressGo();
@@ -115,44 +107,27 @@ class Engine : public GameState, public Model {
   void NoSoundDevice();
   void ToggleSounds();
   void ToggleMusic();
-  // The radio button.
-  void NextTune();
+
+  // ---- Tunes ----
+  // The automatic step of GO, level set-up and the end of a piece: plus 1, past 8
+  // wraps to 0, 0 draws 1..19, then at level 1 the track becomes levelOneTrack.
+  void AutomaticTuneStep(int levelOneTrack);
+  // GO and the end of a piece: stops and closes the tune playing, steps on, opens
+  // and plays the next.
+  void OpenAutomaticTune(int levelOneTrack);
+  // At a spawn: the next tune once the piece playing has ended (not while GO shows).
+  void NextTuneWhenPieceEnded();
+  // The radio's step: plus 1, past 7 back to 1.
+  void RadioTuneStep();
+  // R and F3: the radio's sound, its step, and the tune opened and played.
+  void OpenRadioTune();
+  // The radio button: R's step, but only while the music is on.
+  void RadioButtonClick();
 
   // ---- Main window ----
   void WindowFirstShown();
   void WindowMinimised();
   void WindowRestored();
-
-  // ---- Games: new game, theme choice, top ten, exit ----
-  // Where the top-ten tables live: the current directory, which the program keeps
-  // at its own directory.
-  std::filesystem::path TableDirectory{"."};
-  // What the top-ten form shows; filled afresh each time it opens.
-  TopTenView TopTenShow;
-  // The New Game command: asks while a game runs, opens the theme form, sets up level 1.
-  void NewGame();
-  // The theme form's click on theme 1 to 6, in three steps around the form's own
-  // presentation: the main caption; the theme's sound and the 2.5 s pause while the
-  // form shows the theme's picture; then level, theme and the main window's look.
-  void ThemeCaption(int theme);
-  void PresentTheme(int theme);
-  void ThemeChosen(int theme);
-  // The Top Ten Players command: the table is only shown, play resumes afterwards.
-  void TopTenCommand();
-  // The top-ten form's opening: its file and caption, the table read (and updated
-  // after a game with points, asking the name), the first place shown.
-  void OpenTopTen();
-  // The name form's OK: false when the name is refused ("" or " ").
-  bool SubmitName(std::string_view typed);
-  // Every 2.5 s: the next place, flashing the first.
-  void NameTimerTick();
-  // The top-ten form's close button; after a game or theme it winds the game up.
-  void CloseTopTen();
-  // The game-over screen's load step.
-  void OverFrmLoad();
-  // The Exit command and the main window's close request: true when the player
-  // confirmed and the program ends.
-  bool ConfirmExit();
 
  protected:
   // Box b shows tile image number `image`.

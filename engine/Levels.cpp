@@ -61,7 +61,7 @@ void Engine::SetUpLevel() {
                      volume_.caption, Buttons::Ok, Icon::None);
     ShowScore();
   }
-  AdvanceTune(0);
+  AutomaticTuneStep(0);
   host_.MusicFileName(MusicFile);
   LoadWordTable();
   Label5 = Counter(label::kWordsPrefix, LevelWords[Level]);

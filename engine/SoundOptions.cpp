@@ -1,4 +1,4 @@
-// The Options menu's two toggles, the settings they come from, and the radio button.
+// The Options menu's two toggles and the settings they come from.
 
 #include "engine/Engine.h"
 
@@ -39,11 +39,6 @@ void Engine::ToggleMusic() {
     host_.MusicFileName(MusicFile);
     for (auto command : {"Stop", "CLOSE", "Open", "Play"}) host_.MusicCommand(command);
   }
-}
-
-void Engine::NextTune() {
-  // The R key's step, but only while the music is on.
-  if (MusicOn == 1) NextMusicTrack();
 }
 
 }  // namespace tavro

@@ -10,34 +10,9 @@ namespace tavro {
 int Engine::DrawFromActiveWord() {
   const std::string& word = LabWordList;
   if (word.empty()) return 0;
-  const int position = Draw(static_cast<int>(word.size()));
+  const int position = RandomDraw(static_cast<int>(word.size()));
   const char c = word[static_cast<std::size_t>(position - 1)];
   return c == kHyphen ? 45 : c - 65;
-}
-
-void Engine::AdvanceTune(int levelOneTrack) {
-  MusicTrack += 1;
-  if (MusicTrack > music::kAutoTrackWrap) MusicTrack = 0;
-  if (MusicTrack == 0) {
-    MusicTrack = static_cast<std::int16_t>(Draw(music::kRandomTrackRange));
-    if (Level == 1) MusicTrack = static_cast<std::int16_t>(levelOneTrack);
-  }
-  MusicFile = files::TrackFile(MusicTrack);
-}
-
-void Engine::OpenNextTune(int levelOneTrack) {
-  host_.MusicCommand("Stop");
-  host_.MusicCommand("CLOSE");
-  AdvanceTune(levelOneTrack);
-  host_.MusicFileName(MusicFile);
-  host_.MusicCommand("Open");
-  host_.MusicCommand("Play");
-}
-
-void Engine::AdvanceRadioTune() {
-  MusicTrack += 1;
-  if (MusicTrack > music::kRadioTrackWrap) MusicTrack = 1;
-  MusicFile = files::TrackFile(MusicTrack);
 }
 
 void Engine::SpawnPair() {
@@ -48,11 +23,7 @@ void Engine::SpawnPair() {
   SearchRows();
   KeyPreview = false;
 
-  if (host_.MusicPosition() == host_.MusicLength() && !GoButtonVisible && MusicOn != 0) {
-    MousePointer = Cursor::Hourglass;
-    OpenNextTune(1);
-    MousePointer = Cursor::Default;
-  }
+  NextTuneWhenPieceEnded();
 
   PairCol = {7, 8};
   PairRow = {1, 1};
@@ -71,7 +42,7 @@ void Engine::SpawnPair() {
         g = static_cast<int>(host_.Random() * high);
       } while (g < low - 1);
     }
-    if (knownDifficulty && Draw(kHelpRange[Difficulty - 1]) < kHelpHitBelow) g = DrawFromActiveWord();
+    if (knownDifficulty && RandomDraw(kHelpRange[Difficulty - 1]) < kHelpHitBelow) g = DrawFromActiveWord();
     if (LettersFromWord == 1) g = DrawFromActiveWord();
     if (g < 26) {
       PairLetter[box] = static_cast<char>(g + 65);
@@ -87,7 +58,7 @@ void Engine::SpawnPair() {
     for (int box = 0; box < 2; ++box) {
       if (box == 0 && !knownDifficulty) continue;
       const int range = box == 0 ? odds.box0Range[Difficulty - 1] : odds.box1Range;
-      if (Draw(range) < kSpecialHitBelow) {
+      if (RandomDraw(range) < kSpecialHitBelow) {
         PairLetter[box] = odds.tile;
         SetBoxImage(box, odds.image);
       }

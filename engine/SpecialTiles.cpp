@@ -22,8 +22,8 @@ void Engine::ScatterBomb() {
   box.visible = false;
   for (int attempt = 0; attempt < 50; ++attempt) {
     PlayIfSoundsOn(cue::kSbomb2, CueMode::Async);
-    const int column = Draw(kColumns);
-    const int row = Draw(kRows);
+    const int column = RandomDraw(kColumns);
+    const int row = RandomDraw(kRows);
     const char tile = Board[row][column - 1];
     if (tile == ' ') continue;
     Board[row][column - 1] = ' ';
@@ -52,7 +52,7 @@ void Engine::ExplodeRow() {
   constexpr int kStripWidth = 298;
   PlayIfSoundsOn(cue::kPbomb2, CueMode::Async);
   for (int flash = 0; flash < 100; ++flash) {
-    GameScreen.Fill(kWellLeft, y, kFlashWidth, kCell, kPalette16[Draw(15)]);
+    GameScreen.Fill(kWellLeft, y, kFlashWidth, kCell, kPalette16[RandomDraw(15)]);
     host_.Refresh();
   }
   GameScreen.Fill(kWellLeft, y, kFlashWidth, kCell, kPalette16[12]);

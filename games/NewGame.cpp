@@ -1,97 +1,78 @@
-// New Game, the theme choice, the game-over screen's load step and the exit question.
+#include "games/NewGame.h"
 
-#include "engine/Engine.h"
 #include "engine/Format.h"
 #include "engine/MediaFiles.h"
 
 namespace tavro {
 
-void Engine::NewGame() {
-  if (GameInProgress == 1) {
-    StopPlayTimers();
+void NewGame::Run() {
+  if (engine_.GameInProgress == 1) {
+    engine_.StopPlayTimers();
     if (host_.MessageBox(msg::kNewGameQuestion, msg::kNewGameTitle, Buttons::YesNo, Icon::Question) == Answer::No) {
-      StartPlayTimers();
+      engine_.StartPlayTimers();
       return;
     }
   }
-  StopPlayTimers();
-  MenuAt(MenuItem::TopTen).enabled = false;
+  engine_.StopPlayTimers();
+  engine_.MenuAt(MenuItem::TopTen).enabled = false;
 
-  WordPoints = kWordPointsStart;
-  Points = FormatGrouped(WordPoints);
-  MusicFile.clear();
-  if (volume_.newGameClearsMusicFileName) host_.MusicFileName(MusicFile);
+  engine_.WordPoints = kWordPointsStart;
+  engine_.Points = FormatGrouped(engine_.WordPoints);
+  engine_.MusicFile.clear();
+  if (engine_.volume().newGameClearsMusicFileName) host_.MusicFileName(engine_.MusicFile);
   host_.MusicCommand("Stop");
   host_.MusicCommand("CLOSE");
-  LoadWordTable();
+  engine_.LoadWordTable();
 
-  GoButtonVisible = false;
-  MenuAt(MenuItem::Save).enabled = false;
-  MousePointer = Cursor::Hourglass;
-  GameScreenVisible = false;
-  StatPanVisible = false;
-  Command3D1Visible = false;
-  Command3D2Visible = false;
+  engine_.GoButtonVisible = false;
+  engine_.MenuAt(MenuItem::Save).enabled = false;
+  engine_.MousePointer = Cursor::Hourglass;
+  engine_.GameScreenVisible = false;
+  engine_.StatPanVisible = false;
+  engine_.Command3D1Visible = false;
+  engine_.Command3D2Visible = false;
 
   host_.ShowForm(Form::Levels);
 
-  GameInProgress = 0;
-  Reset();
-  Label3 = label::kScoreInitial;
-  Label5 = Counter(label::kWordsPrefix, LevelWords[Level]);
-  Label4 = Counter(label::kLevelPrefix, Level);
+  engine_.GameInProgress = 0;
+  engine_.Reset();
+  engine_.Label3 = label::kScoreInitial;
+  engine_.Label5 = Counter(label::kWordsPrefix, engine_.LevelWords[engine_.Level]);
+  engine_.Label4 = Counter(label::kLevelPrefix, engine_.Level);
 
   // A new game always starts at CHALLENGING with gravity on.
-  Difficulty = 2;
-  MenuAt(MenuItem::Easy).checked = false;
-  MenuAt(MenuItem::Norm).checked = true;
-  MenuAt(MenuItem::Hard).checked = false;
-  GravityOn = 1;
-  MenuAt(MenuItem::Gravity).checked = true;
+  engine_.Difficulty = 2;
+  engine_.MenuAt(MenuItem::Easy).checked = false;
+  engine_.MenuAt(MenuItem::Norm).checked = true;
+  engine_.MenuAt(MenuItem::Hard).checked = false;
+  engine_.GravityOn = 1;
+  engine_.MenuAt(MenuItem::Gravity).checked = true;
 
-  SetUpLevel();
+  engine_.SetUpLevel();
   host_.DoEvents();
-  MousePointer = Cursor::Default;
+  engine_.MousePointer = Cursor::Default;
 }
 
-void Engine::ThemeCaption(int theme) {
+void NewGame::ThemeCaption(int theme) {
   // The clicked theme's own name: the hover line may not have caught up with a
   // click that came without a mouse move.
-  Caption = std::string(label::kThemeCaptionPrefix) + UpperCase(volume_.Theme(theme).name);
+  engine_.Caption = std::string(label::kThemeCaptionPrefix) + UpperCase(engine_.volume().Theme(theme).name);
   host_.Refresh();
 }
 
-void Engine::PresentTheme(int theme) {
-  if (SoundsOn != 0) host_.PlayCue(volume_.Theme(theme).sound, CueMode::Sync);
+void NewGame::PresentTheme(int theme) {
+  if (engine_.SoundsOn != 0) host_.PlayCue(engine_.volume().Theme(theme).sound, CueMode::Sync);
   host_.Wait(kThemePresentationWait);
 }
 
-void Engine::ThemeChosen(int theme) {
-  Level = 1;
-  Theme = static_cast<std::int16_t>(theme);
-  MousePointer = Cursor::Hourglass;
-  if (SoundsOn == 1) host_.PlayCue(cue::kLevel, CueMode::Async);
-  MenuAt(MenuItem::TopTen).enabled = true;
-  Background = files::kGameBackground;
+void NewGame::ThemeChosen(int theme) {
+  engine_.Level = 1;
+  engine_.Theme = static_cast<std::int16_t>(theme);
+  engine_.MousePointer = Cursor::Hourglass;
+  if (engine_.SoundsOn == 1) host_.PlayCue(cue::kLevel, CueMode::Async);
+  engine_.MenuAt(MenuItem::TopTen).enabled = true;
+  engine_.Background = files::kGameBackground;
   host_.Refresh();
-}
-
-void Engine::OverFrmLoad() {
-  Command3D1Visible = false;
-  Command3D2Visible = false;
-  host_.MusicCommand("STOP");
-  host_.MusicCommand("CLOSE");
-}
-
-bool Engine::ConfirmExit() {
-  if (GameInProgress == 1) StopPlayTimers();
-  if (host_.MessageBox(msg::kExitQuestion, msg::kExitTitle, Buttons::YesNo, Icon::Question) == Answer::Yes) {
-    GameOverState = 2;
-    MousePointer = Cursor::Default;
-    return true;
-  }
-  if (GameInProgress == 1) StartPlayTimers();
-  return false;
 }
 
 }  // namespace tavro

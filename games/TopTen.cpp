@@ -1,10 +1,8 @@
-// The top-ten form's game side: opening with the table update and name entry,
-// the name display, the Top Ten Players command and the wind-up of a game.
+#include "games/TopTen.h"
 
-#include "engine/Engine.h"
+#include "base/Files.h"
 #include "engine/Format.h"
 #include "engine/MediaFiles.h"
-#include "base/Files.h"
 
 namespace tavro {
 
@@ -15,64 +13,64 @@ constexpr int kFlashes = 10;
 
 }  // namespace
 
-void Engine::TopTenCommand() {
-  if (GameInProgress == 1) {
+void TopTen::Command() {
+  if (engine_.GameInProgress == 1) {
     host_.MusicCommand("Pause");
-    StopPlayTimers();
+    engine_.StopPlayTimers();
   }
-  MousePointer = Cursor::Hourglass;
+  engine_.MousePointer = Cursor::Hourglass;
   host_.ShowForm(Form::TopTen);
-  MousePointer = Cursor::Default;
-  if (GameInProgress == 1) {
+  engine_.MousePointer = Cursor::Default;
+  if (engine_.GameInProgress == 1) {
     host_.MusicCommand("Play");
-    StartPlayTimers();
+    engine_.StartPlayTimers();
   }
 }
 
-void Engine::OpenTopTen() {
-  TopTenShow = TopTenView{};
-  if (Theme >= 1 && Theme <= kThemeCount) {
-    TopTenShow.TableFile = volume_.Theme(Theme).topTenFile;
-    TopTenShow.Caption = volume_.Theme(Theme).topTenCaption;
+void TopTen::Open() {
+  show_ = TopTenView{};
+  if (engine_.Theme >= 1 && engine_.Theme <= kThemeCount) {
+    show_.TableFile = engine_.volume().Theme(engine_.Theme).topTenFile;
+    show_.Caption = engine_.volume().Theme(engine_.Theme).topTenCaption;
   }
-  if (SoundsOn == 1) host_.PlayCue(cue::kTopTen, CueMode::Async);
+  if (engine_.SoundsOn == 1) host_.PlayCue(cue::kTopTen, CueMode::Async);
 
   // Read, and after a game that scored, update and rewrite the table.
-  const int entryLevel = Level;
-  const auto file = FindNoCase(TableDirectory, TopTenShow.TableFile);
-  auto& table = TopTenShow.Entries;
-  if (!TopTenShow.TableFile.empty()) table = ReadTopTen(file);
-  if (Score != 0 && GameOverState != 0 && !TopTenShow.TableFile.empty()) {
-    const int place = TopTenPlace(table, Score);
+  const int entryLevel = engine_.Level;
+  const auto file = FindNoCase(tableDirectory_, show_.TableFile);
+  auto& table = show_.Entries;
+  if (!show_.TableFile.empty()) table = ReadTopTen(file);
+  if (engine_.Score != 0 && engine_.GameOverState != 0 && !show_.TableFile.empty()) {
+    const int place = TopTenPlace(table, engine_.Score);
     if (place <= kTopTenPlaces) {
       // Whoever earns a place names it, even in a table that is out of order.
       host_.ShowForm(Form::AskName);
-      InsertTopTen(table, place, PlayerName, Score, entryLevel);
+      InsertTopTen(table, place, engine_.PlayerName, engine_.Score, entryLevel);
     }
     if (!WriteTopTen(file, table))
       host_.MessageBox("The top ten table could not be saved.", "File Error", Buttons::Ok, Icon::Exclamation);
-    MousePointer = Cursor::Default;
+    engine_.MousePointer = Cursor::Default;
   }
 
-  TopTenShow.Names = TopTenPlaceLine(1, table[0].name);
-  TopTenShow.NamesFlash = false;
-  TopTenShow.Slot = FormatGrouped(ScoreValue(table[0].score));
+  show_.Names = TopTenPlaceLine(1, table[0].name);
+  show_.NamesFlash = false;
+  show_.Slot = FormatGrouped(ScoreValue(table[0].score));
   host_.Refresh();
-  TopTenShow.ShownEntry = 0;
+  show_.ShownEntry = 0;
   host_.MusicCommand("STOP");
   host_.MusicCommand("CLOSE");
 }
 
-bool Engine::SubmitName(std::string_view typed) {
+bool TopTen::SubmitName(std::string_view typed) {
   auto name = TopTenName(typed);
   if (!name) return false;
-  PlayerName = *name;
-  MousePointer = Cursor::Hourglass;
+  engine_.PlayerName = *name;
+  engine_.MousePointer = Cursor::Hourglass;
   return true;
 }
 
-void Engine::NameTimerTick() {
-  auto& show = TopTenShow;
+void TopTen::NameTimerTick() {
+  auto& show = show_;
   const int entry = show.ShownEntry + 1;
   show.Names = TopTenPlaceLine(entry, show.Entries[entry - 1].name);
   show.NamesFlash = false;
@@ -91,32 +89,32 @@ void Engine::NameTimerTick() {
   show.ShownEntry = (show.ShownEntry + 1) % kTopTenPlaces;
 }
 
-void Engine::CloseTopTen() {
-  if (SoundsOn == 1) host_.PlayCue(cue::kClick, CueMode::Async);
-  MousePointer = Cursor::Hourglass;
-  if (GameOverState != 1) return;
+void TopTen::Close() {
+  if (engine_.SoundsOn == 1) host_.PlayCue(cue::kClick, CueMode::Async);
+  engine_.MousePointer = Cursor::Hourglass;
+  if (engine_.GameOverState != 1) return;
 
-  GameHalted = 1;
-  Command3D1Visible = false;
-  Command3D2Visible = false;
+  engine_.GameHalted = 1;
+  engine_.Command3D1Visible = false;
+  engine_.Command3D2Visible = false;
   host_.MusicCommand("Stop");
   host_.MusicCommand("CLOSE");
-  StopPlayTimers();
-  GoButtonVisible = false;
-  MenuAt(MenuItem::Save).enabled = false;
-  GameOverState = 0;
-  GameScreenVisible = false;
-  StatPanVisible = false;
-  GameInProgress = 0;
-  Score = 0;
-  Level = 0;
-  LevelWords[0] = 0;
-  Background = files::kTitle;
-  if (SoundsOn == 1) host_.PlayCue(cue::kTitle, CueMode::Async);
-  MenuAt(MenuItem::TopTen).enabled = false;
+  engine_.StopPlayTimers();
+  engine_.GoButtonVisible = false;
+  engine_.MenuAt(MenuItem::Save).enabled = false;
+  engine_.GameOverState = 0;
+  engine_.GameScreenVisible = false;
+  engine_.StatPanVisible = false;
+  engine_.GameInProgress = 0;
+  engine_.Score = 0;
+  engine_.Level = 0;
+  engine_.LevelWords[0] = 0;
+  engine_.Background = files::kTitle;
+  if (engine_.SoundsOn == 1) host_.PlayCue(cue::kTitle, CueMode::Async);
+  engine_.MenuAt(MenuItem::TopTen).enabled = false;
   host_.MusicCommand("Stop");
   host_.MusicCommand("CLOSE");
-  KeyPreview = false;
+  engine_.KeyPreview = false;
 }
 
 }  // namespace tavro

@@ -6,14 +6,12 @@
 #include <QApplication>
 
 #include "content/VolumeContent.h"
-#include "engine/Engine.h"
 #include "engine/MediaFiles.h"
+#include "programs/App.h"
 #include "shell/Settings.h"
-#include "uikit/Fonts.h"
-#include "shell/qt/MainForm.h"
-#include "shell/qt/QtHost.h"
-#include "uikit/Twips.h"
 #include "shell/sdl/SdlSoundSystem.h"
+#include "uikit/Fonts.h"
+#include "uikit/Twips.h"
 
 namespace {
 
@@ -39,19 +37,15 @@ int main(int argc, char** argv) {
   tavro::InstallFontSubstitutions();
 
   std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
-  tavro::QtHost host(programDir, *sound);
-  tavro::Engine engine(host, volume);
-  engine.StartupWidth = tavro::StartupWidthFor(tavro::TwipsPerPixel());
+  tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()));
+  tavro::Engine& engine = program.engine;
 
   const tavro::Settings settings = tavro::ReadSettings(programDir);
   engine.ApplySettings(settings.soundsOn, settings.musicOn);
-
-  tavro::MainForm form(engine, host);
-  host.Attach(engine, form);
   if (!sound->HasOutputDevice()) engine.NoSoundDevice();
 
   engine.Background = tavro::files::kTitle;
-  form.Render();
-  form.show();
+  program.Window().Render();
+  program.Window().show();
   return app.exec();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// Pictures from the program's directory, and the stand-ins drawn when one is
-// missing so the game stays playable without its media.
+// Pictures from the program's directory, and the engine's pixels as Qt images.
 
 #include <filesystem>
 #include <optional>
@@ -8,7 +7,6 @@
 
 #include <QImage>
 #include <QSize>
-#include <QString>
 
 #include "engine/Image.h"
 
@@ -27,6 +25,10 @@ QImage DecodePicture(std::string_view bytes);
 // strip and the pictures of the play field); nullopt for any other name.
 std::optional<QSize> NeededSize(std::string_view name);
 
+// The picture a file named `name` holds: DecodePicture, and null when the game
+// needs it at another size.
+QImage PictureFromBytes(std::string_view name, std::string_view bytes);
+
 // The picture `name` of `directory`, its name matched without regard to case.
 // A null image when it is missing, unreadable, not a regular file, damaged, or not
 // the size the game needs (NeededSize): the caller then shows its stand-in.
@@ -35,12 +37,5 @@ QImage LoadQImage(const std::filesystem::path& directory, std::string_view name)
 Image ToImage(const QImage& picture);
 // A view of the engine's pixels; valid while `image` is unchanged.
 QImage AsQImage(const Image& image);
-
-// The 37 tiles side by side: bevelled squares with their letter or symbol.
-QImage StandInTiles();
-// The GO button, normal or pressed, 32 x 32.
-QImage StandInGo(bool pressed);
-// A framed panel with a caption centred on it.
-QImage StandInPanel(int width, int height, const QString& caption, QRgb colour);
 
 }  // namespace tavro

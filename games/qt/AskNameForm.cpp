@@ -1,29 +1,29 @@
 #include "games/qt/AskNameForm.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
-#include "engine/Engine.h"
-#include "games/TopTenTable.h"
+#include "games/TopTen.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
 
 namespace tavro {
 
-AskNameForm::AskNameForm(Engine& engine, QWidget* parent) : QDialog(parent), engine_(engine) {
+AskNameForm::AskNameForm(TopTen& topTen, QWidget* parent)
+    : BaseForm(parent, Closing::OnlyByButton), topTen_(topTen) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle("Enter Your Name");
   const int tpp = TwipsPerPixel(parent ? parent->screen() : nullptr);
   const QSize size = ClientSize(4920, 2535, tpp);
   setFixedSize(size);
-  setAutoFillBackground(true);
+  // The panel's bevel takes its shades from the form's grey.
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(128, 128, 128));
   setPalette(grey);
+  SetBackground(QImage(), grey.color(QPalette::Window));
 
   auto* panel = new QFrame(this);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -59,41 +59,24 @@ AskNameForm::AskNameForm(Engine& engine, QWidget* parent) : QDialog(parent), eng
 }
 
 void AskNameForm::Ok() {
-  if (named_) return;
-  if (!engine_.SubmitName(text1_->text().toStdString())) {
+  if (ClosedByButton()) return;
+  if (!topTen_.SubmitName(text1_->text().toStdString())) {
     text1_->setFocus();
     return;
   }
-  named_ = true;
   text1_->setEnabled(false);
-  accept();
+  CloseByButton();
 }
 
 void AskNameForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (const QScreen* where = screen()) {
-    const QRect area = where->geometry();
-    move(area.x() + (area.width() - frameGeometry().width()) / 2,
-         area.y() + (area.height() - frameGeometry().height()) / 2);
-  }
+  BaseForm::showEvent(event);
   unsetCursor();
   text1_->setFocus();
 }
 
 void AskNameForm::changeEvent(QEvent* event) {
-  QDialog::changeEvent(event);
+  BaseForm::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && text1_->isVisible()) text1_->setFocus();
-}
-
-void AskNameForm::reject() {
-  // A name must be given.
-}
-
-void AskNameForm::closeEvent(QCloseEvent* event) {
-  if (named_)
-    event->accept();
-  else
-    event->ignore();
 }
 
 }  // namespace tavro

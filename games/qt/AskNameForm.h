@@ -1,39 +1,34 @@
 #pragma once
 // The name form: a score reached the top ten; there is no way out but a name.
 
-#include <QDialog>
+#include "uikit/BaseForm.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace tavro {
 
-class Engine;
+class TopTen;
 
-class AskNameForm : public QDialog {
+class AskNameForm : public BaseForm {
   Q_OBJECT
 
  public:
-  AskNameForm(Engine& engine, QWidget* parent);
+  AskNameForm(TopTen& topTen, QWidget* parent);
 
   QLineEdit* NameBox() const { return text1_; }
   QPushButton* OkButton() const { return ok_; }
 
- public slots:
-  void reject() override;
-
  protected:
   void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   void Ok();
 
-  Engine& engine_;
+  TopTen& topTen_;
   QLineEdit* text1_ = nullptr;
   QPushButton* ok_ = nullptr;
-  bool named_ = false;
 };
 
 }  // namespace tavro

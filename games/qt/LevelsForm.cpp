@@ -1,6 +1,5 @@
 #include "games/qt/LevelsForm.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,9 +7,10 @@
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
+#include "games/NewGame.h"
 #include "uikit/Fonts.h"
-#include "uikit/Pictures.h"
-#include "shell/qt/QtHost.h"
+#include "uikit/FormServices.h"
+#include "uikit/StandIns.h"
 #include "uikit/Twips.h"
 
 namespace tavro {
@@ -63,7 +63,8 @@ struct Place {
 
 }  // namespace
 
-LevelsForm::LevelsForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(parent), engine_(engine), host_(host) {
+LevelsForm::LevelsForm(const Engine& engine, NewGame& newGame, const FormServices& services, QWidget* parent)
+    : BaseForm(parent, Closing::OnlyByButton), engine_(engine), newGame_(newGame), services_(services) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(QString::fromUtf8(engine.volume().caption.data(), static_cast<qsizetype>(engine.volume().caption.size())));
   setFont(SansFont(8.25, true));
@@ -113,16 +114,7 @@ LevelsForm::LevelsForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(
   describe_->setFont(SansFont(13.5, true));
   SetDescribe(kChooseTheme, kDarkBlue);
 
-  picture_ = host.Picture(files::kThemeForm);
-}
-
-void LevelsForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (const QScreen* where = screen()) {
-    const QRect area = where->geometry();
-    move(area.x() + area.width() / 2 - frameGeometry().width() / 2,
-         area.y() + area.height() / 2 - frameGeometry().height() / 2);
-  }
+  SetBackground(services.Picture(files::kThemeForm), QColor(0, 0, 255));
 }
 
 void LevelsForm::SetDescribe(const QString& text, const QColor& colour) {
@@ -147,40 +139,23 @@ void LevelsForm::Choose(int index) {
   if (chosen_) return;
   chosen_ = true;
   const int theme = index + 1;
-  engine_.ThemeCaption(theme);
+  newGame_.ThemeCaption(theme);
   describe_->hide();
 
-  QImage picture = host_.Picture(files::ThemePicture(theme));
+  QImage picture = services_.Picture(files::ThemePicture(theme));
   if (picture.isNull()) picture = StandInPanel(imgPic_->width() - 2, imgPic_->height() - 2, ThemeName(engine_, theme), qRgb(0, 120, 60));
   imgPic_->setPixmap(QPixmap::fromImage(picture));
   imgPic_->resize(picture.width() + 2, picture.height() + 2);
   imgPic_->show();
   setCursor(Qt::WaitCursor);
   repaint();
-  engine_.PresentTheme(theme);
+  newGame_.PresentTheme(theme);
   imgPic_->hide();
   unsetCursor();
 
-  engine_.ThemeChosen(theme);
+  newGame_.ThemeChosen(theme);
   for (QWidget* area : areas_) area->hide();
-  accept();
-}
-
-void LevelsForm::reject() {
-  // No way out but a theme.
-}
-
-void LevelsForm::closeEvent(QCloseEvent* event) {
-  if (chosen_)
-    event->accept();
-  else
-    event->ignore();
-}
-
-void LevelsForm::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), QColor(0, 0, 255));
-  if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+  CloseByButton();
 }
 
 }  // namespace tavro

@@ -5,46 +5,40 @@
 
 #include <array>
 
-#include <QDialog>
-#include <QImage>
+#include "uikit/BaseForm.h"
 
 class QLabel;
 
 namespace tavro {
 
 class Engine;
-class QtHost;
+class FormServices;
+class NewGame;
 
-class LevelsForm : public QDialog {
+class LevelsForm : public BaseForm {
   Q_OBJECT
 
  public:
-  LevelsForm(Engine& engine, QtHost& host, QWidget* parent);
+  LevelsForm(const Engine& engine, NewGame& newGame, const FormServices& services, QWidget* parent);
 
   QWidget* ThemeArea(int index) const { return areas_.at(static_cast<std::size_t>(index)); }
   QLabel* Describe() const { return describe_; }
-  bool HasPicture() const { return !picture_.isNull(); }
+  bool HasPicture() const { return !BackgroundPicture().isNull(); }
 
   // Hover and click on theme area i (0 to 5).
   void HoverTheme(int index);
   void HoverForm();
   void Choose(int index);
 
- public slots:
-  void reject() override;
-
  protected:
-  void paintEvent(QPaintEvent*) override;
   void mouseMoveEvent(QMouseEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
 
  private:
   void SetDescribe(const QString& text, const QColor& colour);
 
-  Engine& engine_;
-  QtHost& host_;
-  QImage picture_;
+  const Engine& engine_;
+  NewGame& newGame_;
+  const FormServices& services_;
   std::array<QWidget*, 6> areas_{};
   QLabel* describe_ = nullptr;
   QLabel* imgPic_ = nullptr;

@@ -1,15 +1,14 @@
 #include "games/qt/TopTenForm.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
+#include "games/TopTen.h"
 #include "uikit/Fonts.h"
-#include "shell/qt/QtHost.h"
+#include "uikit/FormServices.h"
 #include "uikit/Twips.h"
 
 namespace tavro {
@@ -40,7 +39,8 @@ void SetColour(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-TopTenForm::TopTenForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(parent), engine_(engine), host_(host) {
+TopTenForm::TopTenForm(const Engine& engine, TopTen& topTen, const FormServices& services, QWidget* parent)
+    : BaseForm(parent, Closing::OnlyByButton), topTen_(topTen) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle("Top Ten");
   setFont(SansFont(8.25, true));
@@ -48,7 +48,7 @@ TopTenForm::TopTenForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(
   const int tpp = TwipsPerPixel(where);
   const bool small = engine.StartupWidth == kSmallLayoutWidth;
   setFixedSize(small ? ClientSize(7755, 5873, tpp) : ClientSize(9697, 7320, tpp));
-  picture_ = host.Picture(files::kTopTenBackground);
+  SetBackground(services.Picture(files::kTopTenBackground), QColor(0, 0, 128));
 
   // Shadows first, so the coloured texts lie above them.
   names_[1] = BigLabel(this, Qt::black);
@@ -78,61 +78,31 @@ TopTenForm::TopTenForm(Engine& engine, QtHost& host, QWidget* parent) : QDialog(
   // Enter closes the table; a Space still held from the last drop must not.
   close_->setFocusPolicy(Qt::NoFocus);
   connect(close_, &QPushButton::clicked, this, [this] {
-    if (closed_) return;
-    closed_ = true;
+    if (ClosedByButton()) return;
     nameTimer_.stop();
-    engine_.CloseTopTen();
-    accept();
+    topTen_.Close();
+    CloseByButton();
   });
 
-  host_.SetLiveForm(this);
-  engine_.OpenTopTen();
-  setWindowTitle(QString::fromStdString(engine_.TopTenShow.Caption));
+  topTen_.Open();
+  setWindowTitle(QString::fromStdString(topTen_.Show().Caption));
   Render();
 
   nameTimer_.setInterval(kNameTimerMs);
   connect(&nameTimer_, &QTimer::timeout, this, [this] {
-    engine_.NameTimerTick();
+    topTen_.NameTimerTick();
     Render();
   });
   nameTimer_.start();
 }
 
-TopTenForm::~TopTenForm() { host_.SetLiveForm(nullptr); }
-
 void TopTenForm::Render() {
-  const TopTenView& show = engine_.TopTenShow;
+  const TopTenView& show = topTen_.Show();
   const QString names = QString::fromStdString(show.Names);
   const QString slot = QString::fromStdString(show.Slot);
   for (QLabel* label : names_) label->setText(names);
   for (QLabel* label : slot_) label->setText(slot);
   SetColour(names_[0], show.NamesFlash ? kBrightRed : kLightCyan);
-}
-
-void TopTenForm::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (const QScreen* where = screen()) {
-    const QRect area = where->geometry();
-    move(area.x() + area.width() / 2 - frameGeometry().width() / 2,
-         area.y() + area.height() / 2 - frameGeometry().height() / 2);
-  }
-}
-
-void TopTenForm::reject() {
-  // Only the close button closes the table: it is what winds the game up.
-}
-
-void TopTenForm::closeEvent(QCloseEvent* event) {
-  if (closed_)
-    event->accept();
-  else
-    event->ignore();
-}
-
-void TopTenForm::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), QColor(0, 0, 128));
-  if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
 }
 
 }  // namespace tavro

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include <QDialog>
-#include <QImage>
 #include <QTimer>
+
+#include "uikit/BaseForm.h"
 
 class QLabel;
 class QPushButton;
@@ -14,39 +14,28 @@ class QPushButton;
 namespace tavro {
 
 class Engine;
-class QtHost;
+class FormServices;
+class TopTen;
 
-class TopTenForm : public QDialog {
+class TopTenForm : public BaseForm {
   Q_OBJECT
 
  public:
-  TopTenForm(Engine& engine, QtHost& host, QWidget* parent);
-  ~TopTenForm() override;
+  TopTenForm(const Engine& engine, TopTen& topTen, const FormServices& services, QWidget* parent);
 
-  // Shows the engine's view of the table.
-  void Render();
+  // Shows the table's view as it is now.
+  void Render() override;
   QLabel* NamesLabel() const { return names_[0]; }
   QLabel* SlotLabel() const { return slot_[0]; }
   QPushButton* CloseButton() const { return close_; }
   QTimer& NameTimer() { return nameTimer_; }
 
- public slots:
-  void reject() override;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
-  Engine& engine_;
-  QtHost& host_;
-  QImage picture_;
+  TopTen& topTen_;
   std::array<QLabel*, 2> names_{};  // the text, and its black shadow
   std::array<QLabel*, 2> slot_{};
   QPushButton* close_ = nullptr;
   QTimer nameTimer_;
-  bool closed_ = false;
 };
 
 }  // namespace tavro

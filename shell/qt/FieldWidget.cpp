@@ -5,8 +5,9 @@
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
-#include "uikit/Pictures.h"
 #include "shell/qt/QtHost.h"
+#include "uikit/Pictures.h"
+#include "uikit/StandIns.h"
 
 namespace tavro {
 

@@ -14,10 +14,11 @@
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
 #include "shell/qt/FieldWidget.h"
-#include "uikit/Fonts.h"
 #include "shell/qt/KeyMap.h"
-#include "uikit/Pictures.h"
 #include "shell/qt/QtHost.h"
+#include "uikit/Fonts.h"
+#include "uikit/Pictures.h"
+#include "uikit/StandIns.h"
 #include "uikit/Twips.h"
 
 namespace tavro {
@@ -57,29 +58,9 @@ QIcon ButtonIcon(const QImage& picture, const QImage& standIn) {
   return QIcon(QPixmap::fromImage(picture.isNull() ? standIn : picture));
 }
 
-QImage StandInButton(bool radio, bool greyed) {
-  QImage image(28, 25, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QColor ink = greyed ? QColor(128, 128, 128) : QColor(0, 0, 128);
-  painter.setPen(QPen(ink, 2));
-  painter.setBrush(ink);
-  if (radio) {
-    // A note: the next tune.
-    painter.drawEllipse(QRectF(7, 15, 7, 6));
-    painter.drawLine(QPointF(13.5, 18), QPointF(13.5, 4));
-    painter.drawLine(QPointF(13.5, 4), QPointF(20, 7));
-  } else {
-    painter.fillRect(QRectF(8, 5, 4, 15), ink);
-    painter.fillRect(QRectF(16, 5, 4, 15), ink);
-  }
-  return image;
-}
-
 }  // namespace
 
-MainForm::MainForm(Engine& engine, QtHost& host) : engine_(engine), host_(host) {
+MainForm::MainForm(Engine& engine, QtHost& host) : engine_(engine), host_(host), exit_(engine, host) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(SansFont(8.25, true));
@@ -101,13 +82,11 @@ MainForm::MainForm(Engine& engine, QtHost& host) : engine_(engine), host_(host) 
     Render();
   });
 
-  SetCommand(MenuItem::NewGame, [this] { engine_.NewGame(); });
   SetCommand(MenuItem::Exit, [this] {
-    if (engine_.ConfirmExit()) Quit();
+    if (exit_.Confirm()) Quit();
   });
   SetCommand(MenuItem::Sounds, [this] { engine_.ToggleSounds(); });
   SetCommand(MenuItem::Music, [this] { engine_.ToggleMusic(); });
-  SetCommand(MenuItem::TopTen, [this] { engine_.TopTenCommand(); });
 
   LoadStep();
 }
@@ -204,7 +183,7 @@ void MainForm::BuildControls() {
   pause_->setObjectName("Command3D2");
   pause_->setIcon(ButtonIcon(host_.Picture(files::kPause), StandInButton(false, false)));
   connect(radio_, &QPushButton::clicked, this, [this] {
-    engine_.NextTune();
+    engine_.RadioButtonClick();
     Render();
   });
   connect(pause_, &QPushButton::clicked, this, [this] {
@@ -368,7 +347,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (engine_.ConfirmExit()) {
+  if (exit_.Confirm()) {
     event->accept();
     Quit();
   } else {

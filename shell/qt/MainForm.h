@@ -6,14 +6,15 @@
 #include <array>
 #include <functional>
 
+#include <QFrame>
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 
 #include "engine/Model.h"
+#include "shell/ExitGame.h"
 
 class QAction;
-#include <QFrame>
 class QLabel;
 class QPushButton;
 
@@ -40,7 +41,8 @@ class MainForm : public QMainWindow {
   // While a message box is open the play timers do not tick; the model keeps its state.
   void SuspendTimers(bool suspend);
 
-  // The command of a menu item; items without one are inert.
+  // The command of a menu item; items without one are inert. The window itself
+  // runs Exit, the sound options and the radio; the program sets the rest.
   void SetCommand(MenuItem item, std::function<void()> command);
   // How the program ends once the exit question is answered Yes.
   std::function<void()> quitProgram;
@@ -72,6 +74,7 @@ class MainForm : public QMainWindow {
 
   Engine& engine_;
   QtHost& host_;
+  ExitGame exit_;
   QWidget* client_ = nullptr;
   FieldWidget* field_ = nullptr;
   QFrame* statPan_ = nullptr;

@@ -1,29 +1,24 @@
 #pragma once
 // The game-over screen: a borderless picture with an OK button.
 
-#include <QDialog>
-#include <QImage>
+#include "uikit/BaseForm.h"
 
 class QPushButton;
 
 namespace tavro {
 
 class Engine;
+class GameOverScreen;
 class QtHost;
 
-class OverForm : public QDialog {
+class OverForm : public BaseForm {
   Q_OBJECT
 
  public:
-  OverForm(Engine& engine, QtHost& host, QWidget* parent);
+  OverForm(const Engine& engine, GameOverScreen& screen, QtHost& host, QWidget* parent);
   QPushButton* OkButton() const { return ok_; }
 
- protected:
-  void paintEvent(QPaintEvent*) override;
-  void showEvent(QShowEvent* event) override;
-
  private:
-  QImage picture_;
   QPushButton* ok_;
 };
 

@@ -9,13 +9,11 @@
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
-#include "games/qt/AskNameForm.h"
-#include "games/qt/LevelsForm.h"
-#include "games/qt/TopTenForm.h"
 #include "shell/Settings.h"
 #include "shell/qt/MainForm.h"
-#include "shell/qt/OverForm.h"
+#include "uikit/BaseForm.h"
 #include "uikit/Pictures.h"
+#include "uikit/StandIns.h"
 
 namespace tavro {
 
@@ -47,7 +45,7 @@ QWidget* QtHost::DialogParent() const {
 
 void QtHost::Refresh() {
   if (form_) form_->RefreshNow();
-  if (liveForm_) liveForm_->repaint();
+  BaseForm::RefreshOpenForms();
 }
 
 void QtHost::Wait(double seconds) {
@@ -113,31 +111,7 @@ std::string QtHost::InputBox(std::string_view prompt, std::string_view title, st
 void QtHost::ShowForm(Form form) {
   if (!engine_ || !form_) return;
   form_->RefreshNow();
-  switch (form) {
-    case Form::OverFrm: {
-      OverForm over(*engine_, *this, form_);
-      over.exec();
-      break;
-    }
-    case Form::TopTen: {
-      TopTenForm table(*engine_, *this, DialogParent());
-      table.exec();
-      break;
-    }
-    case Form::Levels: {
-      LevelsForm levels(*engine_, *this, form_);
-      levels.exec();
-      break;
-    }
-    case Form::AskName: {
-      AskNameForm ask(*engine_, DialogParent());
-      ask.exec();
-      break;
-    }
-    case Form::AboutForm:
-      if (otherForms) otherForms(form);
-      break;
-  }
+  forms_.Open(form, DialogParent());
   form_->Render();
 }
 

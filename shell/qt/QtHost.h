@@ -11,6 +11,8 @@
 
 #include "engine/Host.h"
 #include "shell/SoundSystem.h"
+#include "uikit/FormRegistry.h"
+#include "uikit/FormServices.h"
 
 class QWidget;
 
@@ -19,7 +21,7 @@ namespace tavro {
 class Engine;
 class MainForm;
 
-class QtHost : public Host {
+class QtHost : public Host, public FormServices {
  public:
   QtHost(std::filesystem::path programDir, SoundSystem& sound);
 
@@ -31,21 +33,16 @@ class QtHost : public Host {
   const std::filesystem::path& ProgramDir() const { return programDir_; }
   SoundSystem& sound() { return sound_; }
 
-  // A picture of the program's directory as Qt holds it; null when missing.
-  QImage Picture(std::string_view file) const;
-  // The window a dialog opens over: the open modal form, else the main window.
-  QWidget* DialogParent() const;
+  // The modal forms the engine opens, registered by the program.
+  FormRegistry& Forms() { return forms_; }
 
-  // A modal form that Refresh repaints while it is open (the top-ten form's
-  // flashing runs inside the engine).
-  void SetLiveForm(QWidget* form) { liveForm_ = form; }
+  QImage Picture(std::string_view file) const override;
+  QWidget* DialogParent() const override;
 
   // For tests: timed waits go here instead of the clock, and random numbers come
   // from here instead of the generator.
   std::function<void(double)> waitHook;
   std::function<double()> randomHook;
-  // Opens the forms this host does not know itself (the about box).
-  std::function<void(Form)> otherForms;
 
   void Refresh() override;
   void Wait(double seconds) override;
@@ -70,7 +67,7 @@ class QtHost : public Host {
   SoundSystem& sound_;
   Engine* engine_ = nullptr;
   MainForm* form_ = nullptr;
-  QWidget* liveForm_ = nullptr;
+  FormRegistry forms_;
   std::mt19937_64 generator_;
 };
 

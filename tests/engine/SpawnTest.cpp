@@ -1,6 +1,6 @@
 #include <set>
 
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tavro::testing {
 namespace {

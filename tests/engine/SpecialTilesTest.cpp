@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tavro::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tavro::testing {
 namespace {

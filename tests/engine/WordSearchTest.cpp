@@ -1,7 +1,7 @@
 // Finding the active word in rows and columns, removing and scoring it, the next
 // word, and the word-points countdown.
 
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tavro::testing {
 namespace {

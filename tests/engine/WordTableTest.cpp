@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace tavro::testing {
 namespace {

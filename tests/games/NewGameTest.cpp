@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/games/GamesFixture.h"
+#include "tests/support/GamesFixture.h"
 
 namespace tavro::testing {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(NewGame, ThemePresentationHoldsTwoAndAHalfSecondsWithOrWithoutSounds) {
   for (int sounds : {1, 0}) {
     engine.ApplySettings(sounds, 1);
     host.ClearLog();
-    engine.PresentTheme(4);
+    newGame.PresentTheme(4);
     std::vector<std::string> expected = {"wait 2.5"};
     if (sounds) expected.insert(expected.begin(), "cue Egypt.wav sync");
     EXPECT_EQ(host.Lines({"cue", "wait"}), expected) << "sounds " << sounds;
@@ -94,44 +94,6 @@ TEST_F(NewGameVolume2, LeavesTheTuneNameAloneAndCaptionsItsOwnTheme) {
   ASSERT_GE(music.size(), 2u);
   EXPECT_EQ(music[0], "music Stop");
   EXPECT_EQ(host.Lines({"cue Western.wav"}).size(), 1u);
-}
-
-TEST_F(NewGame, ExitQuestionEndsTheProgramOnlyOnYes) {
-  struct Case {
-    Answer answer;
-    int inProgress;
-    bool ends;
-    std::vector<std::string> log;
-  };
-  const std::string question = "message EXIT GAME: Do you really want to leave this great game?";
-  const Case cases[] = {
-      {Answer::Yes, 1, true, {"timer Game off", "timer Points off", question}},
-      {Answer::No, 1, false, {"timer Game off", "timer Points off", question, "timer Game on", "timer Points on"}},
-      {Answer::No, 0, false, {question}},
-      {Answer::Yes, 0, true, {question}},
-  };
-  for (const Case& c : cases) {
-    engine.GameOverState = 0;
-    engine.GameInProgress = static_cast<std::int16_t>(c.inProgress);
-    engine.MousePointer = Cursor::Hourglass;
-    host.ClearLog();
-    host.answers = {c.answer};
-    EXPECT_EQ(engine.ConfirmExit(), c.ends);
-    EXPECT_EQ(host.log, c.log);
-    EXPECT_EQ(engine.GameOverState, c.ends ? 2 : 0);
-    if (c.ends) {
-      EXPECT_EQ(engine.MousePointer, Cursor::Default);
-    }
-  }
-}
-
-TEST_F(NewGame, GameOverScreenHidesTheButtonsAndStopsTheMusic) {
-  engine.Command3D1Visible = engine.Command3D2Visible = true;
-  host.ClearLog();
-  engine.OverFrmLoad();
-  EXPECT_FALSE(engine.Command3D1Visible);
-  EXPECT_FALSE(engine.Command3D2Visible);
-  EXPECT_EQ(host.log, (std::vector<std::string>{"music STOP", "music CLOSE"}));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "games/TopTenTable.h"
-#include "tests/games/GamesFixture.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/GamesFixture.h"
 
 namespace tavro::testing {
 namespace {
@@ -24,7 +24,7 @@ TEST_F(TopTen, GameOverScoreTiedWithFourthPlaceGoesAboveItUnderTheTypedName) {
   PutFullAnimals();
   GameOverWith(600, 7);
   names = {"", " ", "sPELL kING"};
-  engine.OpenTopTen();
+  topTen.Open();
 
   EXPECT_EQ(host.Lines({"form"}), std::vector<std::string>{"form AskName"});
   EXPECT_EQ(engine.PlayerName, "Spell king");
@@ -33,9 +33,9 @@ TEST_F(TopTen, GameOverScoreTiedWithFourthPlaceGoesAboveItUnderTheTypedName) {
                                Entry("Ed", "500", "0-1") + Entry("Flo", "400", "0-1") + Entry("Gus", "300", "0-1") +
                                Entry("Hal", "200", "0-1") + Entry("Ida", "100", "0-1");
   EXPECT_EQ(Bytes("An.dat"), expected);
-  EXPECT_EQ(engine.TopTenShow.Caption, "Word Top Ten - Animals Theme");
-  EXPECT_EQ(engine.TopTenShow.Names, "Best Player:  Ann");
-  EXPECT_EQ(engine.TopTenShow.Slot, "900");
+  EXPECT_EQ(topTen.Show().Caption, "Word Top Ten - Animals Theme");
+  EXPECT_EQ(topTen.Show().Names, "Best Player:  Ann");
+  EXPECT_EQ(topTen.Show().Slot, "900");
   EXPECT_EQ(host.Lines({"cue", "music"}),
             (std::vector<std::string>{"cue TopTen.wav async", "music STOP", "music CLOSE"}));
 }
@@ -48,18 +48,18 @@ TEST_F(TopTen, NoPointsOrNoGameOverLeavesTheFileUntouched) {
     GameOverWith(score, 3, 2);
     engine.GameOverState = static_cast<std::int16_t>(over);
     host.ClearLog();
-    engine.OpenTopTen();
+    topTen.Open();
     EXPECT_EQ(Bytes("Ci.dat"), original) << score;
     EXPECT_TRUE(host.Lines({"form"}).empty());
-    EXPECT_EQ(engine.TopTenShow.Names, "Best Player:  Ann");
-    EXPECT_EQ(engine.TopTenShow.Entries[1].score, "800");
+    EXPECT_EQ(topTen.Show().Names, "Best Player:  Ann");
+    EXPECT_EQ(topTen.Show().Entries[1].score, "800");
   }
 }
 
 TEST_F(TopTen, ScoreBelowTheTableAsksNoNameAndRewritesTheSameEntries) {
   PutFullAnimals();
   GameOverWith(49);
-  engine.OpenTopTen();
+  topTen.Open();
   EXPECT_TRUE(host.Lines({"form"}).empty());
   const std::string bytes = Bytes("An.dat");
   EXPECT_EQ(bytes.substr(0, 15), Entry("Ann", "900", "0-1"));
@@ -69,11 +69,11 @@ TEST_F(TopTen, ScoreBelowTheTableAsksNoNameAndRewritesTheSameEntries) {
 TEST_F(TopTen, CompletedThemeFillsAMissingTableWithLevelTag127) {
   GameOverWith(3250000, kThemeCompletedLevel, 4);
   names = {"quiz"};
-  engine.OpenTopTen();
+  topTen.Open();
   std::string expected = Entry("Quiz", " 3250000", " 0-127");
   for (int i = 1; i < kTopTenPlaces; ++i) expected += "\r\n\r\n\r\n";
   EXPECT_EQ(Bytes("Eg.dat"), expected);
-  EXPECT_EQ(engine.TopTenShow.Slot, "3,250,000");
+  EXPECT_EQ(topTen.Show().Slot, "3,250,000");
 }
 
 TEST_F(TopTen, OutOfOrderTableStillAsksTheNewEntrysName) {
@@ -82,9 +82,9 @@ TEST_F(TopTen, OutOfOrderTableStillAsksTheNewEntrysName) {
                       {"F", 50}, {"G", 60}, {"H", 70}, {"I", 800}, {"J", 90}});
   GameOverWith(500);
   names = {"mine"};
-  engine.OpenTopTen();
+  topTen.Open();
   EXPECT_EQ(host.Lines({"form"}), std::vector<std::string>{"form AskName"});
-  EXPECT_EQ(engine.TopTenShow.Entries[1].name, "Mine");
+  EXPECT_EQ(topTen.Show().Entries[1].name, "Mine");
 }
 
 TEST_F(TopTen, UnwritableTableIsReportedAndKeepsTheOldFile) {
@@ -93,7 +93,7 @@ TEST_F(TopTen, UnwritableTableIsReportedAndKeepsTheOldFile) {
   names = {"me"};
   {
     FileSizeLimit full(8);  // the disk fills up part way
-    engine.OpenTopTen();
+    topTen.Open();
   }
   EXPECT_EQ(host.Lines({"message"}), std::vector<std::string>{"message File Error: The top ten table could not be saved."});
   EXPECT_EQ(Bytes("Hi.dat"), "Old\r\n 5\r\n 0-1\r\n");
@@ -102,7 +102,7 @@ TEST_F(TopTen, UnwritableTableIsReportedAndKeepsTheOldFile) {
 TEST_F(TopTen, NameDisplayFlashesTheFirstPlaceThenStepsThroughTheOthers) {
   PutTable("An.dat", {{"Ann", 900}, {"Bob", 800}, {"Cy", 3250000}});
   engine.Theme = 1;
-  engine.OpenTopTen();
+  topTen.Open();
   struct Step {
     const char* names;
     const char* slot;
@@ -116,12 +116,12 @@ TEST_F(TopTen, NameDisplayFlashesTheFirstPlaceThenStepsThroughTheOthers) {
   for (const Step& step : steps) {
     host.ClearLog();
     const double before = host.clock;
-    engine.NameTimerTick();
+    topTen.NameTimerTick();
     EXPECT_DOUBLE_EQ(host.clock - before, step.flashWaits * 0.1);
-    EXPECT_EQ(engine.TopTenShow.Names, step.names);
-    EXPECT_EQ(engine.TopTenShow.Slot, step.slot);
+    EXPECT_EQ(topTen.Show().Names, step.names);
+    EXPECT_EQ(topTen.Show().Slot, step.slot);
     EXPECT_EQ(host.Lines({"wait 0.1"}).size(), step.flashWaits) << step.names;
-    EXPECT_FALSE(engine.TopTenShow.NamesFlash);
+    EXPECT_FALSE(topTen.Show().NamesFlash);
   }
 }
 
@@ -132,7 +132,7 @@ TEST_F(TopTen, ClosingAfterAGameWindsItUpAndFromTheMenuChangesNothing) {
   engine.GameOverState = 1;
   engine.Command3D1Visible = engine.Command3D2Visible = true;
   host.ClearLog();
-  engine.CloseTopTen();
+  topTen.Close();
   EXPECT_EQ(engine.GameHalted, 1);
   EXPECT_EQ(engine.GameOverState, 0);
   EXPECT_EQ(engine.GameInProgress, 0);
@@ -153,7 +153,7 @@ TEST_F(TopTen, ClosingAfterAGameWindsItUpAndFromTheMenuChangesNothing) {
   NewGameWithTheme(3);
   engine.PressGo();
   host.ClearLog();
-  engine.CloseTopTen();
+  topTen.Close();
   EXPECT_EQ(host.Lines({"cue", "music", "timer"}), std::vector<std::string>{"cue Click.wav async"});
   EXPECT_EQ(engine.Level, 1);
   EXPECT_EQ(engine.GameInProgress, 1);
@@ -166,32 +166,13 @@ TEST_F(TopTen, MenuCommandDuringPlayShowsTheTableAndResumes) {
   engine.PressGo();
   engine.Score = 5000;
   host.ClearLog();
-  engine.TopTenCommand();
+  topTen.Command();
   EXPECT_EQ(host.Lines({"music", "timer", "form"}),
             (std::vector<std::string>{"music Pause", "timer Game off", "timer Points off", "form TopTen", "music STOP",
                                       "music CLOSE", "music Play", "timer Game on", "timer Points on"}));
   EXPECT_EQ(Bytes("An.dat"), before);
   EXPECT_EQ(engine.GameInProgress, 1);
   EXPECT_EQ(engine.MousePointer, Cursor::Default);
-}
-
-TEST_F(TopTen, GameOverSequenceShowsBothScreensAndEndsTheGame) {
-  NewGameWithTheme(1);
-  engine.PressGo();
-  engine.Score = 4000;
-  engine.GameOverState = 1;
-  names = {"ada"};
-  auto fixtureForms = host.onForm;
-  host.onForm = [&](Form form) {
-    if (form == Form::OverFrm) engine.OverFrmLoad();
-    fixtureForms(form);
-  };
-  host.ClearLog();
-  engine.GameOverSequence();
-  EXPECT_EQ(host.Lines({"form"}), (std::vector<std::string>{"form OverFrm", "form TopTen", "form AskName"}));
-  EXPECT_NE(Bytes("An.dat").find("Ada\r\n 4000\r\n 0-1\r\n"), std::string::npos);
-  EXPECT_EQ(engine.Level, 0);
-  EXPECT_EQ(engine.Background, "title.bmp");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "shell/MidiFile.h"
-#include "tests/shell/TestMedia.h"
+#include "tests/support/TestMedia.h"
 
 namespace tavro::testing {
 namespace {

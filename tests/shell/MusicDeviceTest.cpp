@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "shell/MusicDevice.h"
-#include "tests/shell/TestMedia.h"
+#include "tests/support/TestMedia.h"
 
 namespace tavro::testing {
 namespace {

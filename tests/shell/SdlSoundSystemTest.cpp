@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "shell/sdl/SdlSoundSystem.h"
-#include "tests/shell/TestMedia.h"
+#include "tests/support/TestMedia.h"
 
 namespace tavro::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "shell/Settings.h"
-#include "tests/shell/TestMedia.h"
+#include "tests/support/TestMedia.h"
 
 namespace tavro::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/QtHost.h"
-#include "shell/qt/SilentSoundSystem.h"
+#include "tests/support/SilentSoundSystem.h"
 
 using namespace tavro;
 

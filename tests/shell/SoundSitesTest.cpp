@@ -7,7 +7,10 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
-#include "tests/shell/TestMedia.h"
+#include "games/NewGame.h"
+#include "games/TopTen.h"
+#include "shell/GameOverScreen.h"
+#include "tests/support/TestMedia.h"
 #include "tests/support/FakeHost.h"
 
 namespace tavro::testing {
@@ -30,25 +33,27 @@ class ScriptedGame {
   TempDir tables;
   FakeHost host;
   Engine engine;
+  NewGame newGame{engine, host};
+  TopTen topTen{engine, host, tables.path()};
+  GameOverScreen gameOver{engine, host};
   int theme = 1;
 
   explicit ScriptedGame(const VolumeContent& volume, int soundsOn = 1, int musicOn = 1) : engine(host, volume) {
     host.logRefreshes = false;
-    engine.TableDirectory = tables.path();
     engine.ApplySettings(soundsOn, musicOn);
     host.onForm = [this](Form form) {
       switch (form) {
         case Form::Levels:
-          engine.ThemeCaption(theme);
-          engine.PresentTheme(theme);
-          engine.ThemeChosen(theme);
+          newGame.ThemeCaption(theme);
+          newGame.PresentTheme(theme);
+          newGame.ThemeChosen(theme);
           break;
         case Form::TopTen:
-          engine.OpenTopTen();
-          engine.CloseTopTen();
+          topTen.Open();
+          topTen.Close();
           break;
-        case Form::AskName: engine.SubmitName("Tester"); break;
-        case Form::OverFrm: engine.OverFrmLoad(); break;
+        case Form::AskName: topTen.SubmitName("Tester"); break;
+        case Form::OverFrm: gameOver.Load(); break;
         default: break;
       }
     };
@@ -140,7 +145,7 @@ TEST(SoundSites, ScriptedGameSendsEveryCueAndMusicCommandAtItsMoment) {
 
     step("main window first shown", [&] { engine.WindowFirstShown(); }, {"cue Title.wav async"});
 
-    step("New Game: theme form, then level 1 set up", [&] { engine.NewGame(); },
+    step("New Game: theme form, then level 1 set up", [&] { game.newGame.Run(); },
          {"music file ", "music Stop", "music CLOSE", "form Levels", "cue Animals.wav sync", "cue level.wav async",
           "music Stop", "music CLOSE", "music file Midi0.mid"});
     EXPECT_EQ(engine.MusicTrack, 0);
@@ -154,13 +159,13 @@ TEST(SoundSites, ScriptedGameSendsEveryCueAndMusicCommandAtItsMoment) {
 
     step("R key", [&] { game.Key(vk::kR); }, RadioStep("Midi2.mid"));
     step("F3 key", [&] { game.Key(vk::kF3); }, RadioStep("Midi3.mid"));
-    step("radio button", [&] { engine.NextTune(); }, RadioStep("Midi4.mid"));
+    step("radio button", [&] { engine.RadioButtonClick(); }, RadioStep("Midi4.mid"));
 
     step("P key", [&] { game.Key(vk::kP); }, {"music pause", "message TAVRO", "music play"});
     step("minimised", [&] { engine.WindowMinimised(); }, {"music Stop"});
     step("restored", [&] { engine.WindowRestored(); }, {"music Play"});
 
-    step("Top Ten Players during the game", [&] { engine.TopTenCommand(); },
+    step("Top Ten Players during the game", [&] { game.topTen.Command(); },
          {"music Pause", "form TopTen", "cue TopTen.wav async", "music STOP", "music CLOSE", "cue Click.wav async",
           "music Play"});
 
@@ -336,14 +341,14 @@ TEST_F(SoundSitesTest, SuperCheatLevelSetUpCallsBeforeTheScoreDoubles) {
 
 TEST_F(SoundSitesTest, NewGameConfirmedDuringPlayEmptiesTheTune) {
   StartLevel(4);
-  const Lines sent = game.Sent([&] { engine.NewGame(); });
+  const Lines sent = game.Sent([&] { game.newGame.Run(); });
   const Lines head(sent.begin(), sent.begin() + 5);
   EXPECT_EQ(head, (Lines{"message NEW GAME", "music file ", "music Stop", "music CLOSE", "form Levels"}));
 
   // Volume 2 leaves the device's file name alone.
   ScriptedGame second(Volume2());
   second.engine.GameInProgress = 1;
-  const Lines sentTwo = second.Sent([&] { second.engine.NewGame(); });
+  const Lines sentTwo = second.Sent([&] { second.newGame.Run(); });
   EXPECT_EQ(Lines(sentTwo.begin(), sentTwo.begin() + 4),
             (Lines{"message NEW GAME", "music Stop", "music CLOSE", "form Levels"}));
 }
@@ -363,12 +368,12 @@ TEST(SoundSites, MusicOffLeavesOnlyTheUnconditionalSites) {
   EXPECT_EQ(game.Sent([&] { engine.PressGo(); }), (Lines{"cue Click.wav async"}));
   EXPECT_EQ(engine.MusicTrack, 4) << "GO only moves the tune on while the music plays";
 
-  EXPECT_EQ(game.Sent([&] { engine.NextTune(); }), Lines{}) << "radio button";
+  EXPECT_EQ(game.Sent([&] { engine.RadioButtonClick(); }), Lines{}) << "radio button";
   EXPECT_EQ(game.Sent([&] { game.Key(vk::kR); }), RadioStep("Midi5.mid"));
   EXPECT_EQ(game.Sent([&] { game.Key(vk::kP); }), (Lines{"message TAVRO"}));
   EXPECT_EQ(game.Sent([&] { engine.WindowMinimised(); }), Lines{});
   EXPECT_EQ(game.Sent([&] { engine.WindowRestored(); }), (Lines{"music Stop"}));
-  EXPECT_EQ(game.Sent([&] { engine.TopTenCommand(); }),
+  EXPECT_EQ(game.Sent([&] { game.topTen.Command(); }),
             (Lines{"music Pause", "form TopTen", "cue TopTen.wav async", "music STOP", "music CLOSE",
                    "cue Click.wav async", "music Play"}));
 

@@ -23,13 +23,15 @@
 #include "games/qt/AskNameForm.h"
 #include "games/qt/LevelsForm.h"
 #include "games/qt/TopTenForm.h"
+#include "programs/App.h"
 #include "shell/qt/FieldWidget.h"
 #include "shell/qt/KeyMap.h"
-#include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/OverForm.h"
 #include "shell/qt/QtHost.h"
-#include "shell/qt/SilentSoundSystem.h"
+#include "tests/support/SilentSoundSystem.h"
+#include "uikit/Fonts.h"
+#include "uikit/Twips.h"
 
 using namespace tavro;
 
@@ -40,9 +42,10 @@ namespace {
 struct Program {
   QTemporaryDir dir;
   SilentSoundSystem sound;
-  QtHost host{dir.path().toStdString(), sound};
-  Engine engine{host, Volume1()};
-  MainForm form{engine, host};
+  App app{Volume1(), dir.path().toStdString(), sound, StartupWidthFor(TwipsPerPixel())};
+  QtHost& host = app.host;
+  Engine& engine = app.engine;
+  MainForm& form = app.Window();
   std::vector<double> waits;
   // Positions in the active word of the next letters drawn; each letter is drawn
   // twice (the letter and the help draw). Past the script every draw is high:
@@ -51,7 +54,6 @@ struct Program {
   bool quit = false;
 
   Program() {
-    host.Attach(engine, form);
     host.waitHook = [this](double seconds) { waits.push_back(seconds); };
     host.randomHook = [this] {
       if (letters.empty()) return 0.999;
@@ -303,7 +305,6 @@ void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
   Program program;
   MainForm& form = program.form;
   Engine& engine = program.engine;
-  engine.TableDirectory = program.dir.path().toStdString();
   QVERIFY(StartPlaying(program, 0));
   engine.Score = 4500;
   engine.GameOverState = 1;

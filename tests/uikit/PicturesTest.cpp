@@ -13,9 +13,10 @@
 #include "engine/GameTables.h"
 #include "engine/MediaFiles.h"
 #include "shell/qt/QtHost.h"
-#include "shell/qt/SilentSoundSystem.h"
+#include "tests/support/SilentSoundSystem.h"
 #include "tests/support/FileFaults.h"
 #include "uikit/Pictures.h"
+#include "uikit/StandIns.h"
 
 namespace tavro::testing {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// An engine on the fake host whose top-ten tables live in a private directory.
+// An engine on the fake host with the games' features, whose top-ten tables live
+// in a private directory.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
+#include "games/NewGame.h"
+#include "games/TopTen.h"
 #include "tests/support/FakeHost.h"
 
 namespace tavro::testing {
@@ -31,6 +34,8 @@ class GamesTest : public ::testing::Test {
   std::filesystem::path dir;
   FakeHost host;
   Engine engine;
+  NewGame newGame{engine, host};
+  TopTen topTen{engine, host, dir};
   std::deque<std::string> names;  // typed on the name form, in turn
 
  private:

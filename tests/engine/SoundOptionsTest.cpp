@@ -71,9 +71,9 @@ TEST_F(SoundOptionsTest, MusicToggleStopsOrRestartsTheCurrentTune) {
 TEST_F(SoundOptionsTest, RadioButtonStepsThroughTunesOneToSeven) {
   engine.ApplySettings(1, 1);
   engine.MusicTrack = 5;
-  engine.NextTune();
-  engine.NextTune();
-  engine.NextTune();
+  engine.RadioButtonClick();
+  engine.RadioButtonClick();
+  engine.RadioButtonClick();
   EXPECT_EQ(engine.MusicTrack, 1);
   const Lines one = {"cue Radio.wav async", "music STOP", "music CLOSE", "music OPEN", "music PLAY"};
   Lines expected;
@@ -88,11 +88,11 @@ TEST_F(SoundOptionsTest, RadioButtonStepsThroughTunesOneToSeven) {
 TEST_F(SoundOptionsTest, RadioButtonWithSoundsOffChangesTuneSilentlyAndWithMusicOffDoesNothing) {
   engine.ApplySettings(0, 1);
   engine.MusicTrack = 2;
-  engine.NextTune();
+  engine.RadioButtonClick();
   EXPECT_EQ(Sent(), (Lines{"music file Midi3.mid", "music STOP", "music CLOSE", "music OPEN", "music PLAY"}));
   host.ClearLog();
   engine.ApplySettings(1, 0);
-  engine.NextTune();
+  engine.RadioButtonClick();
   EXPECT_TRUE(host.log.empty());
   EXPECT_EQ(engine.MusicTrack, 3);
 }

@@ -1,4 +1,4 @@
-#include "tests/shell/TestMedia.h"
+#include "tests/support/TestMedia.h"
 
 #include <atomic>
 #include <cmath>

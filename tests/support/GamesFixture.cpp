@@ -1,34 +1,42 @@
-#include "tests/games/GamesFixture.h"
+#include "tests/support/GamesFixture.h"
 
 #include <fstream>
 #include <sstream>
 
 namespace tavro::testing {
 
-GamesTest::GamesTest(const VolumeContent& volume) : engine(host, volume) {
+namespace {
+
+// A fresh directory named after the running test.
+std::filesystem::path FreshTestDirectory() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir = std::filesystem::temp_directory_path() /
-        ("tavro-games-" + std::string(info->test_suite_name()) + "-" + info->name());
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("tavro-games-" + std::string(info->test_suite_name()) + "-" + info->name());
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  engine.TableDirectory = dir;
+  return dir;
+}
+
+}  // namespace
+
+GamesTest::GamesTest(const VolumeContent& volume) : dir(FreshTestDirectory()), engine(host, volume) {
   engine.Reset();
   engine.ApplySettings(1, 1);
   host.onForm = [this](Form form) {
     if (form == Form::Levels) {
       // The theme form's click, as the form makes it.
-      engine.ThemeCaption(pendingTheme_);
-      engine.PresentTheme(pendingTheme_);
-      engine.ThemeChosen(pendingTheme_);
+      newGame.ThemeCaption(pendingTheme_);
+      newGame.PresentTheme(pendingTheme_);
+      newGame.ThemeChosen(pendingTheme_);
     } else if (form == Form::AskName) {
       while (!names.empty()) {
         const std::string typed = names.front();
         names.pop_front();
-        if (engine.SubmitName(typed)) break;
+        if (topTen.SubmitName(typed)) break;
       }
     } else if (form == Form::TopTen) {
-      engine.OpenTopTen();
-      engine.CloseTopTen();
+      topTen.Open();
+      topTen.Close();
     }
   };
 }
@@ -54,7 +62,7 @@ void GamesTest::PutTable(const std::string& file, std::initializer_list<std::pai
 
 void GamesTest::NewGameWithTheme(int theme) {
   pendingTheme_ = theme;
-  engine.NewGame();
+  newGame.Run();
 }
 
 void GamesTest::GameOverWith(double score, int level, int theme) {

@@ -1,0 +1,40 @@
+#pragma once
+// One running program: the engine on the Qt host, the game's features above it,
+// the main window with their menu commands, and the modal forms the host opens.
+// Each program's main builds one for its volume; the window tests build the same.
+
+#include <filesystem>
+#include <memory>
+
+#include "content/VolumeContent.h"
+#include "engine/Engine.h"
+#include "games/NewGame.h"
+#include "games/TopTen.h"
+#include "shell/GameOverScreen.h"
+#include "shell/SoundSystem.h"
+#include "shell/qt/MainForm.h"
+#include "shell/qt/QtHost.h"
+
+namespace tavro {
+
+class App {
+ public:
+  // `startupWidth` is the start-up window's width in twips, which picks the layouts.
+  App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth);
+
+  MainForm& Window() { return *window_; }
+
+  QtHost host;
+  Engine engine;
+  NewGame newGame;
+  TopTen topTen;
+  GameOverScreen gameOver;
+
+ private:
+  void RegisterForms();
+  void SetCommands();
+
+  std::unique_ptr<MainForm> window_;
+};
+
+}  // namespace tavro

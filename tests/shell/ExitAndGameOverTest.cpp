@@ -1,0 +1,57 @@
+// The exit question and the game-over screen's load step.
+
+#include <gtest/gtest.h>
+
+#include "shell/ExitGame.h"
+#include "shell/GameOverScreen.h"
+#include "tests/support/EngineFixture.h"
+
+namespace tavro::testing {
+namespace {
+
+class ExitAndGameOverTest : public EngineTest {
+ protected:
+  ExitGame exitGame{engine, host};
+  GameOverScreen gameOver{engine, host};
+};
+
+TEST_F(ExitAndGameOverTest, ExitQuestionEndsTheProgramOnlyOnYes) {
+  struct Case {
+    Answer answer;
+    int inProgress;
+    bool ends;
+    std::vector<std::string> log;
+  };
+  const std::string question = "message EXIT GAME: Do you really want to leave this great game?";
+  const Case cases[] = {
+      {Answer::Yes, 1, true, {"timer Game off", "timer Points off", question}},
+      {Answer::No, 1, false, {"timer Game off", "timer Points off", question, "timer Game on", "timer Points on"}},
+      {Answer::No, 0, false, {question}},
+      {Answer::Yes, 0, true, {question}},
+  };
+  for (const Case& c : cases) {
+    engine.GameOverState = 0;
+    engine.GameInProgress = static_cast<std::int16_t>(c.inProgress);
+    engine.MousePointer = Cursor::Hourglass;
+    host.ClearLog();
+    host.answers = {c.answer};
+    EXPECT_EQ(exitGame.Confirm(), c.ends);
+    EXPECT_EQ(host.log, c.log);
+    EXPECT_EQ(engine.GameOverState, c.ends ? 2 : 0);
+    if (c.ends) {
+      EXPECT_EQ(engine.MousePointer, Cursor::Default);
+    }
+  }
+}
+
+TEST_F(ExitAndGameOverTest, GameOverScreenHidesTheButtonsAndStopsTheMusic) {
+  engine.Command3D1Visible = engine.Command3D2Visible = true;
+  host.ClearLog();
+  gameOver.Load();
+  EXPECT_FALSE(engine.Command3D1Visible);
+  EXPECT_FALSE(engine.Command3D2Visible);
+  EXPECT_EQ(host.log, (std::vector<std::string>{"music STOP", "music CLOSE"}));
+}
+
+}  // namespace
+}  // namespace tavro::testing

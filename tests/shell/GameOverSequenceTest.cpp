@@ -1,0 +1,37 @@
+// The end of a game: the game-over screen, the top-ten table with the name
+// entry, and the game wound up.
+
+#include <gtest/gtest.h>
+
+#include "shell/GameOverScreen.h"
+#include "tests/support/GamesFixture.h"
+
+namespace tavro::testing {
+namespace {
+
+class GameOverSequenceTest : public GamesTest {
+ protected:
+  GameOverScreen gameOver{engine, host};
+};
+
+TEST_F(GameOverSequenceTest, ShowsBothScreensAndEndsTheGame) {
+  NewGameWithTheme(1);
+  engine.PressGo();
+  engine.Score = 4000;
+  engine.GameOverState = 1;
+  names = {"ada"};
+  auto fixtureForms = host.onForm;
+  host.onForm = [&](Form form) {
+    if (form == Form::OverFrm) gameOver.Load();
+    fixtureForms(form);
+  };
+  host.ClearLog();
+  engine.GameOverSequence();
+  EXPECT_EQ(host.Lines({"form"}), (std::vector<std::string>{"form OverFrm", "form TopTen", "form AskName"}));
+  EXPECT_NE(Bytes("An.dat").find("Ada\r\n 4000\r\n 0-1\r\n"), std::string::npos);
+  EXPECT_EQ(engine.Level, 0);
+  EXPECT_EQ(engine.Background, "title.bmp");
+}
+
+}  // namespace
+}  // namespace tavro::testing
