@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   fluidsynth sox poppler-utils
   fonts-dejavu-core fonts-dejavu-extra
+  clang libclang-rt-14-dev
 )
 
 missing=()
