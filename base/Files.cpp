@@ -109,14 +109,16 @@ class Descriptor {
   int fd_;
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
+// 0, or the error that stopped the writing.
+int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return true;
+  return 0;
 }
 
 // The file a chain of symbolic links ends at (the name itself when it is no link);
@@ -255,49 +257,62 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
          name[1 + file.size()] == '.' && name.substr(name.size() - kTempSuffix.size()) == kTempSuffix;
 }
 
-bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+  auto failed = [](int error) { return std::error_code(error, std::generic_category()); };
   const auto target = FinalTarget(file);
-  if (!target || !target->has_filename()) return false;
+  if (!target) return failed(ELOOP);
+  if (!target->has_filename()) return failed(EISDIR);
   const std::string name = target->filename().string();
   const std::filesystem::path folderPath = target->has_parent_path() ? target->parent_path() : ".";
 
   Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid() || !LockFolder(folder.get())) return false;
+  if (!folder.valid()) return failed(errno);
+  if (!LockFolder(folder.get())) return failed(errno == EWOULDBLOCK ? ETIMEDOUT : errno);
   RemoveStaleTemporaries(folder.get(), name);
 
   struct stat old {};
   const bool exists = ::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
   // A directory, FIFO or device under the name is never replaced.
-  if (exists && !S_ISREG(old.st_mode)) return false;
+  if (exists && !S_ISREG(old.st_mode)) return failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
 
   std::string temp;
   Descriptor out;
   for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
     temp = TempName(name);
     out.Reset(::openat(folder.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!out.valid() && errno != EEXIST) return false;
+    if (!out.valid() && errno != EEXIST) return failed(errno);
   }
-  if (!out.valid()) return false;
+  if (!out.valid()) return failed(EEXIST);
 
-  bool ok = true;
+  int error = 0;
   if (exists) {
     // Owner first: changing it may clear the set-id bits that the mode then restores.
     if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) (void)::fchown(out.get(), old.st_uid, old.st_gid);
-    ok = ::fchmod(out.get(), old.st_mode & 07777) == 0;
+    if (::fchmod(out.get(), old.st_mode & 07777) != 0) error = errno;
   }
-  ok = ok && WriteAll(out.get(), bytes) && ::fsync(out.get()) == 0;
-  ok = out.Reset() && ok;
-  ok = ok && ::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) == 0;
-  if (!ok) {
+  if (!error) error = WriteAll(out.get(), bytes);
+  if (!error && ::fsync(out.get()) != 0) error = errno;
+  if (!out.Reset() && !error) error = errno;  // a delayed write error
+  if (!error && ::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) error = errno;
+  if (error) {
     ::unlinkat(folder.get(), temp.c_str(), 0);
-    return false;
+    return failed(error);
   }
   // The rename itself reaches the disk only with the folder.
-  return ::fsync(folder.get()) == 0 || errno == EINVAL;
+  if (::fsync(folder.get()) != 0 && errno != EINVAL) return failed(errno);
+  return {};
+}
+
+bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+  return !TryWriteFileBytes(file, bytes);
 }
 
 bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  return WriteFileBytes(file, JoinTextLines(lines));
+  return !TryWriteFileBytes(file, JoinTextLines(lines));
+}
+
+std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  return TryWriteFileBytes(file, JoinTextLines(lines));
 }
 
 std::filesystem::path FindNoCase(const std::filesystem::path& directory, std::string_view name) {

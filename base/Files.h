@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tavro {
@@ -62,11 +63,15 @@ std::string JoinTextLines(const std::vector<std::string>& lines);
 // never mix their contents. The file keeps its permissions and owner; a symbolic
 // link is written through to its target and stays a link. Temporaries left by a
 // killed writer are never read and are removed by the next write.
-// Returns false (and leaves the old file untouched) when anything fails, also when
-// the name holds something other than a regular file.
+// Returns the system's reason (and leaves the old file untouched) when anything
+// fails, also when the name holds something other than a regular file.
+std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+// The same, false when it failed.
 bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 // JoinTextLines written with WriteFileBytes.
 bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// The same write, telling why it failed: the system's error, or no error.
+std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
 // True for the names WriteFileBytes gives its temporary files while writing `file`.
 bool IsTemporaryOf(std::string_view name, std::string_view file);

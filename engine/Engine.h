@@ -98,6 +98,8 @@ class Engine : public GameState, public Model {
 
   // ---- Levels ----
   void SetUpLevel();
+  // The level's background picture into GameScreen and Picture1.
+  void LoadLevelBackground();
   void ThemeCompletion();
 
   // ---- Sound and music options ----
@@ -144,7 +146,6 @@ class Engine : public GameState, public Model {
   // Draws box LandingBox's picture at its own cell of GameScreen.
   void DrawBoxAtItsCell();
   void RemoveWord(int row, int column, int rowStep, int columnStep, int length);
-  void LoadLevelBackground();
   void LoadTiles();
   void SaveSettings();
 

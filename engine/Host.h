@@ -17,6 +17,7 @@ enum class Buttons { Ok, YesNo };
 enum class Icon { None, Question, Exclamation };
 enum class Answer { Ok, Yes, No };
 enum class Form { OverFrm, TopTen, Levels, AboutForm, AskName };
+enum class FileDialogMode { Open, Save };
 
 class Host {
  public:
@@ -46,6 +47,12 @@ class Host {
   virtual Answer MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) = 0;
   // Cancel gives an empty text.
   virtual std::string InputBox(std::string_view prompt, std::string_view title, std::string_view initial) = 0;
+  // The standard file dialog in its open or save form. `filters` pairs names and
+  // patterns with "|" ("All Files (*.*)|*.*|Game Files (*.gam)|*.gam"), and
+  // `filterIndex` (from 1) is the one selected. Returns the chosen path; "" when
+  // the player cancels. The current directory is the same afterwards.
+  virtual std::string FileDialog(FileDialogMode mode, std::string_view title, std::string_view filters,
+                                 int filterIndex) = 0;
   // Opens one of the modal forms and returns when it has closed.
   virtual void ShowForm(Form form) = 0;
   virtual void MinimiseMainWindow() = 0;

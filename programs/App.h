@@ -8,7 +8,10 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
+#include "games/CheatCodes.h"
 #include "games/NewGame.h"
+#include "games/Options.h"
+#include "games/SaveLoad.h"
 #include "games/TopTen.h"
 #include "shell/GameOverScreen.h"
 #include "shell/SoundSystem.h"
@@ -29,11 +32,15 @@ class App {
   NewGame newGame;
   TopTen topTen;
   GameOverScreen gameOver;
+  Options options;
+  CheatCodes cheats;
+  SaveLoad saveLoad;
 
  private:
   void RegisterForms();
   void SetCommands();
 
+  std::filesystem::path programDir_;
   std::unique_ptr<MainForm> window_;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
-# Skips what is already installed, so a second run takes seconds.
+# With --test it adds what only the tests need (a private CUPS server with a PDF
+# printer). Skips what is already installed, so a second run takes seconds.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,15 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
 )
+test_packages=(
+  cups printer-driver-cups-pdf
+)
+for arg in "$@"; do
+  case "$arg" in
+    --test) packages+=("${test_packages[@]}") ;;
+    *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -103,9 +104,38 @@ Answer QtHost::MessageBox(std::string_view text, std::string_view title, Buttons
 std::string QtHost::InputBox(std::string_view prompt, std::string_view title, std::string_view initial) {
   if (form_) form_->Render();
   bool ok = false;
-  const QString text = QInputDialog::getText(DialogParent(), FromView(title), FromView(prompt), QLineEdit::Normal,
-                                             FromView(initial), &ok);
+  QString shown = FromView(prompt);
+  shown.replace('\r', '\n');
+  const QString text =
+      QInputDialog::getText(DialogParent(), FromView(title), shown, QLineEdit::Normal, FromView(initial), &ok);
   return ok ? text.toStdString() : std::string();
+}
+
+std::string QtHost::FileDialog(FileDialogMode mode, std::string_view title, std::string_view filters,
+                               int filterIndex) {
+  if (form_) form_->Render();
+  // "Name (*.x)|*.x|..." pairs become Qt's name filters; "*.*" means every file.
+  const QStringList parts = FromView(filters).split('|');
+  QStringList names;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString name = parts[i];
+    const QString pattern = parts[i + 1] == "*.*" ? QString("*") : QString(parts[i + 1]).replace(';', ' ');
+    name.replace("(" + parts[i + 1] + ")", "(" + pattern + ")");
+    if (!name.contains("(" + pattern + ")")) name += " (" + pattern + ")";
+    names << name;
+  }
+  QFileDialog dialog(DialogParent(), FromView(title), QDir::currentPath());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the game asks its own question
+  dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(mode == FileDialogMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setNameFilters(names);
+  if (filterIndex >= 1 && filterIndex <= names.size()) dialog.selectNameFilter(names[filterIndex - 1]);
+  const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  // Other files are opened by bare name in the program's directory.
+  std::error_code error;
+  std::filesystem::current_path(programDir_, error);
+  return chosen ? dialog.selectedFiles().first().toStdString() : std::string();
 }
 
 void QtHost::ShowForm(Form form) {

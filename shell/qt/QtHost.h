@@ -56,6 +56,8 @@ class QtHost : public Host, public FormServices {
   bool WriteSettings(int soundsOn, int musicOn) override;
   Answer MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) override;
   std::string InputBox(std::string_view prompt, std::string_view title, std::string_view initial) override;
+  std::string FileDialog(FileDialogMode mode, std::string_view title, std::string_view filters,
+                         int filterIndex) override;
   void ShowForm(Form form) override;
   void MinimiseMainWindow() override;
   Image LoadPicture(std::string_view file) override;

@@ -121,6 +121,7 @@ TEST_F(LevelsTest, SetUpNamesTheNextTuneWithoutPlayingIt) {
       {-1, 1, DrawOf(5, 19), 0, true},  // a new game: level 1 keeps tune 0
       {-1, 2, DrawOf(7, 19), 7, true},
       {3, 4, 0, 4, false},
+      {7, 5, 0, 8, false},  // 8 is still a step; only a step past it wraps
       {8, 3, DrawOf(19, 19), 19, true},
       {8, 1, DrawOf(5, 19), 0, true},
   };

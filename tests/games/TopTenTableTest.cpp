@@ -100,16 +100,19 @@ TEST(TopTenFile, ShortDamagedAndOverlongFilesRead) {
 TEST_F(TopTenTableFile, WritesThirtyCrLfLinesInWindows1252AndReadsThemBack) {
   TopTenTable table = kFull;
   table[0].name = "Ren\xC3\xA9";  // "René" in memory
+  table[2].name = "\xC5\xB8ves";   // "Ÿves": the last byte of the special range, 0x9F
   const auto file = dir / "An.dat";
   ASSERT_TRUE(WriteTopTen(file, table));
   const std::string bytes = Bytes(file);
   EXPECT_EQ(bytes.substr(0, 20), std::string("Ren\xE9\r\n900\r\n 0-1\r\nBob\r\n", 20));
+  EXPECT_NE(bytes.find("\r\n\x9Fves\r\n"), std::string::npos);
   std::size_t lines = 0;
   for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lines;
   EXPECT_EQ(lines, 30u);
   // Leading blanks of the tags are dropped on reading: the table comes back as read.
   auto back = ReadTopTen(file);
   EXPECT_EQ(back[0].name, table[0].name);
+  EXPECT_EQ(back[2].name, table[2].name);
   EXPECT_EQ(back[0].tag, "0-1");
   EXPECT_EQ(back[9].score, "50");
 }

@@ -68,6 +68,18 @@ TEST_F(TopTen, ScoreBelowTheTableAsksNoNameAndRewritesTheSameEntries) {
   EXPECT_NE(bytes.find(Entry("Jo", "50", "0-1")), std::string::npos);
 }
 
+TEST_F(TopTen, ScoreEarningTenthPlaceAsksTheNameAndTakesTheLastPlace) {
+  PutFullAnimals();
+  GameOverWith(75, 2);
+  names = {"tenth"};
+  topTen.Open();
+  EXPECT_EQ(host.Lines({"form"}), std::vector<std::string>{"form AskName"});
+  const std::string bytes = Bytes("An.dat");
+  const std::string lastTwo = Entry("Ida", "100", "0-1") + Entry("Tenth", " 75", " 0-2");
+  EXPECT_EQ(bytes.substr(bytes.size() - lastTwo.size()), lastTwo);
+  EXPECT_EQ(bytes.find("Jo\r\n"), std::string::npos);
+}
+
 TEST_F(TopTen, CompletedThemeFillsAMissingTableWithLevelTag127) {
   GameOverWith(3250000, kThemeCompletedLevel, 4);
   names = {"quiz"};

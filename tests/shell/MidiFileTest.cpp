@@ -50,6 +50,12 @@ TEST(MidiLength, FollowsTheTempoMapToTheLastTracksEnd) {
       {"a track without its end-of-track event ends at its last event",
        Midi(0, 480, {Track(NoteOn(0, 60) + NoteOff(480, 60))}), 500},
       {"an empty piece lasts no time", Midi(0, 480, {Track(EndOfTrack())}), 0},
+      {"half a millisecond rounds up: 3 ticks of 0.5 ms", Midi(0, 1000, {Track(EndOfTrack(3))}), 2},
+      {"less than half rounds down: 3 ticks of 0.8 ms", Midi(0, 1000, {Track(Tempo(0, 800000) + EndOfTrack(3))}), 2},
+      {"channel pressure carries one data byte",
+       Midi(0, 480, {Track(NoteOn(0, 60) + Delta(0) + Bytes{0xD0, 0x40} + Delta(0) + Bytes{0xD1, 0x20} +
+                           NoteOff(960, 60) + EndOfTrack())}),
+       1000},
   };
   for (const auto& c : cases) EXPECT_EQ(LengthOf(c.file), c.ms) << c.name;
 }

@@ -178,6 +178,22 @@ TEST_F(MusicDeviceTest, CommandOrdersOfTheGameHaveTheirEffects) {
   EXPECT_EQ(device->Position(), 0);
   EXPECT_EQ(device->Length(), 2000);
 
+  // The pause key while the piece is stopped (minimised) or only just opened: it
+  // stays stopped, and the "play" after the message box starts it where it was.
+  for (const bool played : {true, false}) {
+    OpenAndPlay("Midi1.mid");
+    now += 400ms;
+    if (played) {
+      Send({"Stop"});
+    } else {
+      Send({"Stop", "CLOSE", "Open"});
+    }
+    Send({"pause"});
+    EXPECT_EQ(device->CurrentMode(), Mode::Stopped) << played;
+    now += 1s;
+    EXPECT_EQ(device->Position(), played ? 400 : 0);
+  }
+
   // The level set-up closes the device and names the next file without opening it.
   Send({"Stop", "CLOSE"});
   device->FileName("Midi1.mid");

@@ -77,10 +77,20 @@ Answer FakeHost::MessageBox(std::string_view text, std::string_view title, Butto
 
 std::string FakeHost::InputBox(std::string_view prompt, std::string_view title, std::string_view) {
   log.push_back("input " + std::string(title) + ": " + std::string(prompt));
+  if (onInput) onInput();
   if (inputs.empty()) return "";
   std::string text = inputs.front();
   inputs.pop_front();
   return text;
+}
+
+std::string FakeHost::FileDialog(FileDialogMode mode, std::string_view, std::string_view filters, int filterIndex) {
+  log.push_back(std::string(mode == FileDialogMode::Open ? "file open " : "file save ") + std::string(filters) + " " +
+                std::to_string(filterIndex));
+  if (files.empty()) return "";
+  std::string file = files.front();
+  files.pop_front();
+  return file;
 }
 
 std::string_view FormName(Form form) {

@@ -5,7 +5,8 @@
 // Log lines:
 //   refresh | wait 0.09 | events | timer Game on | cue Click.wav async |
 //   music file Midi1.mid | music Stop | message <title>: <text> | input <title>: <prompt> |
-//   form TopTen | minimise | reseed | picture GS1-1.bmp | settings 1,1,0
+//   form TopTen | minimise | reseed | picture GS1-1.bmp | settings 1,1,0 |
+//   file open <filters> <index> | file save <filters> <index>
 
 #include <deque>
 #include <functional>
@@ -34,6 +35,8 @@ class FakeHost : public Host {
   std::deque<double> randoms;  // served first; then a seeded generator
   std::deque<Answer> answers;  // message box answers; Ok or Yes when empty
   std::deque<std::string> inputs;
+  std::function<void()> onInput;  // runs while an input box is open, before it answers
+  std::deque<std::string> files;  // file dialog answers; cancelled ("") when empty
   std::function<void(Form)> onForm;                     // runs while a form is "open"
   std::function<void(std::string_view, CueMode)> onCue;  // runs when a cue plays
   std::function<void()> onRefresh;                      // runs at every refresh, after logging it
@@ -59,6 +62,8 @@ class FakeHost : public Host {
   bool WriteSettings(int soundsOn, int musicOn) override;
   Answer MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) override;
   std::string InputBox(std::string_view prompt, std::string_view title, std::string_view initial) override;
+  std::string FileDialog(FileDialogMode mode, std::string_view title, std::string_view filters,
+                         int filterIndex) override;
   void ShowForm(Form form) override;
   void MinimiseMainWindow() override;
   Image LoadPicture(std::string_view file) override;

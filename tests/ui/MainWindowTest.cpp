@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include "games/qt/AskNameForm.h"
 #include "games/qt/LevelsForm.h"
 #include "games/qt/TopTenForm.h"
+#include "order/qt/OrderForm.h"
 #include "programs/App.h"
 #include "shell/qt/FieldWidget.h"
 #include "shell/qt/KeyMap.h"
@@ -122,7 +124,10 @@ class MainWindowTest : public QObject {
   void scriptedGameThroughTheWindow();
   void minimiseStopsAndRestoreRestartsThePlayTimers();
   void pauseMessageHoldsTheFall();
+  void orderFormsLetTheGameFallBehindThem();
   void gameOverScreenNameEntryAndTopTenTable();
+  void topTenFirstPlaceFlashesOnScreen();
+  void fieldShowsTheDropBeforeItsThud();
   void closeBoxAsksAndNoKeepsTheGame();
 };
 
@@ -301,6 +306,32 @@ void MainWindowTest::pauseMessageHoldsTheFall() {
   QVERIFY(form.GameTimer().isActive() && form.PointsTimer().isActive());
 }
 
+void MainWindowTest::orderFormsLetTheGameFallBehindThem() {
+  Program program;
+  QVERIFY(StartPlaying(program, 0));
+  const struct {
+    MenuItem item;
+    const char* caption;
+  } menu[] = {{MenuItem::PUSA, "Pellimar Software Game Order Form (USA)"},
+              {MenuItem::PUK, "Pellimar Software Game Order Form (U.K.)"}};
+  for (const auto& m : menu) {
+    QString caption;
+    bool fellBehind = false;
+    WhenModal<OrderForm>([&](OrderForm* order) {
+      caption = order->windowTitle();
+      const int row = program.engine.PairRow[0];
+      const std::int32_t points = program.engine.WordPoints;
+      QTest::qWait(3 * program.engine.GameTimer.interval);
+      fellBehind = program.form.GameTimer().isActive() && program.form.PointsTimer().isActive() &&
+                   (program.engine.PairRow[0] != row || program.engine.WordPoints != points);
+      order->CancelButton()->click();
+    });
+    program.form.Action(m.item)->trigger();
+    QCOMPARE(caption, QString(m.caption));
+    QVERIFY(fellBehind);
+  }
+}
+
 void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
   Program program;
   MainForm& form = program.form;
@@ -352,6 +383,64 @@ void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
   QFile table(program.dir.filePath("An.dat"));
   QVERIFY(table.open(QIODevice::ReadOnly));
   QCOMPARE(table.readAll().left(25), QByteArray("Spell king\r\n 4500\r\n 0-1\r\n"));
+}
+
+void MainWindowTest::topTenFirstPlaceFlashesOnScreen() {
+  Program program;
+  QFile file(program.dir.filePath("An.dat"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("Ann\r\n 900\r\n 0-1\r\nBob\r\n 800\r\n 0-1\r\n");
+  file.close();
+  QVERIFY(StartPlaying(program, 0));
+
+  // What the name label shows at each 0.1 s step of the flash, over two rounds of
+  // the ten places: the step's colour and text must already be on the label.
+  QStringList seen;
+  WhenModal<TopTenForm>([&](TopTenForm* table) {
+    QLabel* names = table->NamesLabel();
+    program.host.waitHook = [&seen, names](double seconds) {
+      if (seconds == 0.1) seen << names->palette().color(QPalette::WindowText).name() + " " + names->text();
+    };
+    table->NameTimer().setInterval(1);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 40, 5000);
+    table->NameTimer().stop();
+    QTest::mouseClick(table->CloseButton(), Qt::LeftButton);
+  });
+  program.form.Action(MenuItem::TopTen)->trigger();
+
+  QCOMPARE(seen.size(), 40);
+  for (int i = 0; i < seen.size(); ++i)
+    QCOMPARE(seen[i], QString(i % 2 == 0 ? "#ff0000" : "#00ffff") + " Best Player:  Ann");
+}
+
+void MainWindowTest::fieldShowsTheDropBeforeItsThud() {
+  Program program;
+  Engine& engine = program.engine;
+  QVERIFY(StartPlaying(program, 0));
+
+  // Where the field last painted box 0, and where it was when the thud began.
+  int paintedTop = -1, topAtThud = -2, modelTopAtThud = -3;
+  struct PaintWatch : QObject {
+    std::function<void()> painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted();
+      return false;
+    }
+  } watch;
+  watch.painted = [&] { paintedTop = engine.MainBox[0].top; };
+  program.form.Field()->installEventFilter(&watch);
+  program.sound.onCue = [&](std::string_view file, CueMode mode) {
+    if (file != "BoxHit.wav" || mode != CueMode::Sync) return;
+    topAtThud = paintedTop;
+    modelTopAtThud = engine.MainBox[0].top;
+  };
+  const int startTop = engine.MainBox[0].top;
+  QTest::keyClick(&program.form, Qt::Key_Space);
+  program.form.Field()->removeEventFilter(&watch);
+
+  QCOMPARE(modelTopAtThud, CellY(kRows));
+  QVERIFY(startTop != modelTopAtThud);
+  QCOMPARE(topAtThud, modelTopAtThud);
 }
 
 void MainWindowTest::closeBoxAsksAndNoKeepsTheGame() {

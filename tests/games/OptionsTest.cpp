@@ -1,0 +1,60 @@
+// The Difficulty menu: one difficulty ticked at a time, and the gravity toggle.
+
+#include <gtest/gtest.h>
+
+#include "content/VolumeContent.h"
+#include "engine/Engine.h"
+#include "games/Options.h"
+#include "tests/support/FakeHost.h"
+
+namespace tavro::testing {
+namespace {
+
+class OptionsTest : public ::testing::Test {
+ protected:
+  FakeHost host;
+  Engine engine{host, Volume1()};
+  Options options{engine};
+
+  std::vector<bool> Ticks() const {
+    return {engine.MenuAt(MenuItem::Easy).checked, engine.MenuAt(MenuItem::Norm).checked,
+            engine.MenuAt(MenuItem::Hard).checked, engine.MenuAt(MenuItem::Gravity).checked};
+  }
+};
+
+TEST_F(OptionsTest, EachDifficultyIsTickedAlone) {
+  engine.GravityOn = 1;
+  options.ShowTicks();
+  const std::pair<int, std::vector<bool>> cases[] = {
+      {3, {false, false, true, true}},
+      {1, {true, false, false, true}},
+      {2, {false, true, false, true}},
+  };
+  for (const auto& [difficulty, ticks] : cases) {
+    options.ChooseDifficulty(difficulty);
+    EXPECT_EQ(engine.Difficulty, difficulty);
+    EXPECT_EQ(Ticks(), ticks) << difficulty;
+  }
+}
+
+TEST_F(OptionsTest, GravityTogglesOnlyZeroAndOne) {
+  engine.Difficulty = 2;
+  engine.GravityOn = 1;
+  options.ShowTicks();
+  options.ToggleGravity();
+  EXPECT_EQ(engine.GravityOn, 0);
+  EXPECT_FALSE(engine.MenuAt(MenuItem::Gravity).checked);
+  options.ToggleGravity();
+  EXPECT_EQ(engine.GravityOn, 1);
+  EXPECT_TRUE(engine.MenuAt(MenuItem::Gravity).checked);
+
+  // Only an altered saved game holds another value; the menu leaves it alone.
+  engine.GravityOn = 5;
+  options.ShowTicks();
+  options.ToggleGravity();
+  EXPECT_EQ(engine.GravityOn, 5);
+  EXPECT_FALSE(engine.MenuAt(MenuItem::Gravity).checked);
+}
+
+}  // namespace
+}  // namespace tavro::testing

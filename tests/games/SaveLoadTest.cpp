@@ -1,0 +1,360 @@
+// Save Game and Load Game: the dialog, the messages, the file written, the game
+// a load puts back, and a failed load that leaves the running game alone.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "content/VolumeContent.h"
+#include "engine/Engine.h"
+#include "engine/Format.h"
+#include "games/SaveLoad.h"
+#include "tests/support/FakeHost.h"
+
+namespace tavro::testing {
+namespace {
+
+const std::string kExampleBytes =
+    "\"TAVRO Vol 1 -- Saved Game\"\r\n3250000\r\n1\r\n1\r\n0\r\n3\r\n2\r\n\"TAVRO - CITY\"\r\n2\r\n1\r\n";
+const std::string kSaveDialog = "file save All Files (*.*)|*.*|Game Files (*.gam)|*.gam 2";
+const std::string kOpenDialog = "file open All Files (*.*)|*.*|Game Files (*.gam)|*.gam 2";
+const std::string kOpenError = "message Text Editor: Error encountered while trying to open file, please retry.";
+const std::string kNotASavedGame = "message File Error: This is NOT a TAVRO saved game file.";
+const std::string kOtherFile = "message File Error: THE FILE YOU SELECTED TO LOAD IS NOT A TAVRO SAVED GAME!";
+
+class SaveLoadTest : public ::testing::Test {
+ protected:
+  explicit SaveLoadTest(const VolumeContent& volume = Volume1()) : engine(host, volume) {
+    dir = std::filesystem::temp_directory_path() /
+          ("tavro-saveload-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine.Reset();
+    engine.LoadWordTable();
+    engine.SoundsOn = 1;
+    engine.Difficulty = 2;
+    engine.GravityOn = 1;
+  }
+  ~SaveLoadTest() override { std::filesystem::remove_all(dir); }
+
+  // A level set up and waiting for GO, as a game reaches it.
+  void WaitingAt(int level, int theme, double score, int inProgress = 1) {
+    engine.Theme = static_cast<std::int16_t>(theme);
+    engine.Level = static_cast<std::int16_t>(level);
+    engine.Score = score;
+    engine.GameInProgress = static_cast<std::int16_t>(inProgress);
+    engine.Caption = "TAVRO - " + std::string(engine.volume().Theme(theme).name);
+    for (char& c : engine.Caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    engine.SetUpLevel();
+    host.ClearLog();
+  }
+
+  // A level being played with letters in the well.
+  void Playing(int level, int theme, double score) {
+    WaitingAt(level, theme, score);
+    engine.PressGo();
+    engine.Board[19] = "COW..ABC......";
+    engine.Board[18] = "..X...........";
+    for (auto* row : {&engine.Board[18], &engine.Board[19]})
+      for (char& c : *row) c = c == '.' ? ' ' : c;
+    engine.GameScreen.Fill(CellX(1), CellY(19), kCell, kCell, 0xFF123456);
+    host.ClearLog();
+  }
+
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir / name, std::ios::binary) << bytes;
+  }
+
+  void Save(const std::string& chosen) {
+    host.files = {chosen};
+    saveLoad.SaveGame();
+  }
+  void Load(const std::string& chosen) {
+    host.files = {chosen};
+    saveLoad.LoadGame();
+  }
+
+  std::filesystem::path dir;
+  FakeHost host;
+  Engine engine;
+  SaveLoad saveLoad{engine, host};
+};
+
+TEST_F(SaveLoadTest, SaveAtALevelsStartWritesTheTenItemsAndChangesNothing) {
+  WaitingAt(3, 2, 3250000);
+
+  Save(Path("GAME1"));
+
+  EXPECT_EQ(Bytes("GAME1.GAM"), kExampleBytes);
+  EXPECT_EQ(engine.SavedGamePath, Path("GAME1.GAM"));
+  EXPECT_EQ(host.log,
+            (std::vector<std::string>{kSaveDialog, "message Game Saved: Your game has been saved.", "refresh"}));
+  EXPECT_TRUE(engine.GoButtonVisible);
+  EXPECT_TRUE(engine.MenuAt(MenuItem::Save).enabled);
+  EXPECT_EQ(engine.GameHalted, 1);
+  EXPECT_EQ(engine.MousePointer, Cursor::Default);
+}
+
+TEST_F(SaveLoadTest, SaveIsRefusedUnlessALevelWaitsForGo) {
+  Playing(3, 2, 1000);
+  Save(Path("GAME1"));
+  EXPECT_TRUE(host.log.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir / "GAME1.GAM"));
+}
+
+TEST_F(SaveLoadTest, LoadReplacesARunningGameWithTheSavedLevelWaitingForGo) {
+  Put("CITY.GAM", kExampleBytes);
+  Playing(7, 5, 99000);
+  engine.Difficulty = 3;
+  engine.MenuAt(MenuItem::Hard).checked = true;
+  engine.MenuAt(MenuItem::Norm).checked = false;
+  engine.Background = "title.bmp";
+
+  Load(Path("CITY.GAM"));
+
+  EXPECT_EQ(host.Lines({"file", "message"}),
+            (std::vector<std::string>{kOpenDialog, "message Game Loaded: Your game has been loaded."}));
+  EXPECT_EQ(engine.Level, 3);
+  EXPECT_EQ(engine.Theme, 2);
+  EXPECT_EQ(engine.Score, 3250000);
+  EXPECT_EQ(engine.Caption, "TAVRO - CITY");
+  EXPECT_EQ(engine.Label3, "Score: 3,250,000");
+  EXPECT_EQ(engine.Label4, "Level: 3");
+  EXPECT_EQ(engine.Label5, "Words: 4");
+  EXPECT_EQ(engine.LabWordList, UpperCase(engine.WordList(1, 3, 2)));
+  EXPECT_EQ(engine.Points, "3,000,000");
+  EXPECT_EQ(engine.LevelWords[0], 0);
+  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(engine.Board[row], std::string(kColumns, ' ')) << row;
+  EXPECT_EQ(engine.GameScreen.At(CellX(1), CellY(19)), engine.Picture1.At(CellX(1), CellY(19)));
+  EXPECT_TRUE(engine.GoButtonVisible);
+  EXPECT_FALSE(engine.MainBox[0].visible);
+  EXPECT_FALSE(engine.GameTimer.enabled);
+  EXPECT_FALSE(engine.Tmr_Points.enabled);
+  EXPECT_EQ(engine.GameHalted, 1);
+  EXPECT_EQ(engine.GameInProgress, 1);
+  EXPECT_EQ(engine.GameOverState, 0);
+  EXPECT_EQ(engine.LoadingGame, 0);
+  EXPECT_EQ(engine.Difficulty, 2);
+  EXPECT_FALSE(engine.MenuAt(MenuItem::Easy).checked);
+  EXPECT_TRUE(engine.MenuAt(MenuItem::Norm).checked);
+  EXPECT_FALSE(engine.MenuAt(MenuItem::Hard).checked);
+  EXPECT_TRUE(engine.MenuAt(MenuItem::Gravity).checked);
+  EXPECT_TRUE(engine.MenuAt(MenuItem::Save).enabled);
+  EXPECT_TRUE(engine.MenuAt(MenuItem::TopTen).enabled);
+  EXPECT_EQ(engine.Background, "Back1.bmp");
+  EXPECT_EQ(engine.MousePointer, Cursor::Default);
+
+  // Saved again, the file is the same to the byte.
+  host.answers = {Answer::Yes};
+  Save(Path("AGAIN.GAM"));
+  EXPECT_EQ(Bytes("AGAIN.GAM"), kExampleBytes);
+}
+
+TEST_F(SaveLoadTest, LoadSetsOptionsTicksScoreLabelAndCaptionFromTheFile) {
+  struct Case {
+    const char* lines;  // score, halted, in progress, game over, level, theme, caption, difficulty, gravity
+    const char* scoreLabel;
+    const char* caption;
+    int difficulty, gravity;
+  };
+  const Case cases[] = {
+      {"0\r\n1\r\n0\r\n0\r\n1\r\n1\r\n\"tavro - animals\"\r\n3\r\n0", "Score: 000000", "TAVRO - ANIMALS", 3, 0},
+      {"1234567\r\n1\r\n1\r\n2\r\n10\r\n6\r\n\"TAVRO - History\"\r\n1\r\n1", "Score: 1,234,567", "TAVRO - HISTORY",
+       1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    Put("G.GAM", "\"TAVRO Vol 1 -- Saved Game\"\r\n" + std::string(c.lines) + "\r\n");
+    WaitingAt(2, 4, 5000);
+    Load(Path("G.GAM"));
+    EXPECT_EQ(engine.Label3, c.scoreLabel);
+    EXPECT_EQ(engine.Caption, c.caption);
+    EXPECT_EQ(engine.Difficulty, c.difficulty);
+    EXPECT_EQ(engine.GravityOn, c.gravity);
+    EXPECT_EQ(engine.MenuAt(MenuItem::Easy).checked, c.difficulty == 1);
+    EXPECT_EQ(engine.MenuAt(MenuItem::Norm).checked, c.difficulty == 2);
+    EXPECT_EQ(engine.MenuAt(MenuItem::Hard).checked, c.difficulty == 3);
+    EXPECT_EQ(engine.MenuAt(MenuItem::Gravity).checked, c.gravity == 1);
+    // Whatever the file says, the loaded game is in progress and not over.
+    EXPECT_EQ(engine.GameInProgress, 1);
+    EXPECT_EQ(engine.GameOverState, 0);
+  }
+}
+
+TEST_F(SaveLoadTest, LoadKeepsTheCheatStatesAndAnActiveSuperCheatDoublesTheScoreOnce) {
+  Put("CITY.GAM", kExampleBytes);
+  Playing(7, 5, 99000);
+  engine.SuperCheat = 1;
+  engine.CheatUsed = 1;
+  engine.PointsFrozen = 1;
+  engine.LettersFromWord = 1;
+
+  Load(Path("CITY.GAM"));
+
+  EXPECT_EQ(engine.Score, 6500000);
+  EXPECT_EQ(engine.Label3, "Score: 6,500,000");
+  EXPECT_EQ(host.Lines({"message"}),
+            (std::vector<std::string>{"message Game Loaded: Your game has been loaded.",
+                                      "message TAVRO: Super Cheat Code Active!\r\rScore X 2 = 6500000"}));
+  EXPECT_EQ(engine.SuperCheat, 1);
+  EXPECT_EQ(engine.CheatUsed, 1);
+  EXPECT_EQ(engine.PointsFrozen, 1);
+  EXPECT_EQ(engine.LettersFromWord, 1);
+}
+
+TEST_F(SaveLoadTest, FailedLoadLeavesTheRunningGameAndItsWellAsTheyWere) {
+  std::size_t sixLines = 0;
+  for (int line = 0; line < 6; ++line) sixLines = kExampleBytes.find('\n', sixLines) + 1;
+  const std::string cutAfterSix = kExampleBytes.substr(0, sixLines);
+  std::string levelEleven = kExampleBytes;
+  levelEleven.replace(levelEleven.find("\r\n3\r\n"), 5, "\r\n11\r\n");
+  std::string volumeTwo = kExampleBytes;
+  volumeTwo.replace(volumeTwo.find("Vol 1"), 5, "Vol 2");
+
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty: no such file
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"missing.gam", "", {kOpenError}},
+      {"vol2.gam", volumeTwo, {kOtherFile}},
+      {"cut.gam", cutAfterSix, {kNotASavedGame, kOpenError}},
+      {"level11.gam", levelEleven, {kNotASavedGame, kOpenError}},
+      {"big.gam", kExampleBytes + std::string(64 * 1024, ' '), {kNotASavedGame, kOpenError}},
+      {"picture.bmp", std::string("BM\x36\0\0\0\0\0", 8), {kNotASavedGame, kOpenError}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.bytes.empty()) Put(c.name, c.bytes);
+    Playing(5, 3, 1000000);
+    engine.WordPoints = 2500000;
+    const GameState before = engine;
+    const Image screen = engine.GameScreen;
+    const std::string caption = engine.Caption, label3 = engine.Label3, word = engine.LabWordList;
+
+    Load(Path(c.name));
+
+    EXPECT_EQ(host.Lines({"message"}), c.messages);
+    EXPECT_EQ(host.Lines({"timer"}),
+              (std::vector<std::string>{"timer Game off", "timer Points off", "timer Game on", "timer Points on"}));
+    EXPECT_TRUE(engine.GameTimer.enabled && engine.Tmr_Points.enabled);
+    EXPECT_EQ(engine.Board, before.Board);
+    EXPECT_EQ(engine.Score, before.Score);
+    EXPECT_EQ(engine.Level, before.Level);
+    EXPECT_EQ(engine.Theme, before.Theme);
+    EXPECT_EQ(engine.Difficulty, before.Difficulty);
+    EXPECT_EQ(engine.GravityOn, before.GravityOn);
+    EXPECT_EQ(engine.WordPoints, before.WordPoints);
+    EXPECT_EQ(engine.LevelWords, before.LevelWords);
+    EXPECT_EQ(engine.PairRow, before.PairRow);
+    EXPECT_EQ(engine.GameScreen, screen);
+    EXPECT_EQ(engine.Caption, caption);
+    EXPECT_EQ(engine.Label3, label3);
+    EXPECT_EQ(engine.LabWordList, word);
+    EXPECT_FALSE(engine.GoButtonVisible);
+    EXPECT_EQ(engine.LoadingGame, 0);
+    EXPECT_EQ(engine.MousePointer, Cursor::Default);
+  }
+}
+
+TEST_F(SaveLoadTest, CancelledDialogsDoNothingAndTheTimersRunOnAsTheyWere) {
+  WaitingAt(3, 2, 0);
+  host.files.clear();
+  saveLoad.SaveGame();
+  EXPECT_EQ(host.log, std::vector<std::string>{kSaveDialog});
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+
+  // Waiting for GO the timers are off and stay off.
+  host.ClearLog();
+  saveLoad.LoadGame();
+  EXPECT_FALSE(engine.GameTimer.enabled || engine.Tmr_Points.enabled);
+
+  Playing(3, 2, 0);
+  saveLoad.LoadGame();
+  EXPECT_EQ(host.log, (std::vector<std::string>{"timer Game off", "timer Points off", kOpenDialog, "timer Game on",
+                                                "timer Points on"}));
+  EXPECT_EQ(engine.Level, 3);
+  EXPECT_FALSE(engine.GoButtonVisible);
+}
+
+TEST_F(SaveLoadTest, SavingOverAFileAsksFirst) {
+  WaitingAt(3, 2, 3250000);
+  Put("OLD.GAM", "old");
+  const std::string question = "message File Exits: The file " + Path("OLD.GAM") + " already exits!  Over write?";
+
+  host.answers = {Answer::No};
+  Save(Path("OLD.GAM"));
+  EXPECT_EQ(host.log, (std::vector<std::string>{kSaveDialog, question}));
+  EXPECT_EQ(Bytes("OLD.GAM"), "old");
+
+  host.ClearLog();
+  host.answers = {Answer::Yes};
+  Save(Path("OLD."));  // the same file once the extension is added
+  EXPECT_EQ(host.Lines({"message"}),
+            (std::vector<std::string>{question, "message Game Saved: Your game has been saved."}));
+  EXPECT_EQ(Bytes("OLD.GAM"), kExampleBytes);
+}
+
+TEST_F(SaveLoadTest, AFailedWriteSaysSoAndKeepsWhatWasThere) {
+  WaitingAt(3, 2, 3250000);
+  Save(Path("no-such-folder/GAME1"));
+  EXPECT_EQ(host.Lines({"message"}), std::vector<std::string>{kOpenError});
+  EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
+
+  // A folder in the way cannot be replaced by the file.
+  std::filesystem::create_directories(dir / "IN.GAM");
+  Put("IN.GAM/keep", "kept");
+  host.ClearLog();
+  host.answers = {Answer::Yes};
+  Save(Path("IN.GAM"));
+  EXPECT_EQ(host.Lines({"message"}).back(), kOpenError);
+  EXPECT_EQ(Bytes("IN.GAM/keep"), "kept");
+  EXPECT_TRUE(engine.GoButtonVisible);
+  EXPECT_TRUE(engine.MenuAt(MenuItem::Save).enabled);
+}
+
+class SaveLoadVolume2Test : public SaveLoadTest {
+ protected:
+  SaveLoadVolume2Test() : SaveLoadTest(Volume2()) {}
+};
+
+TEST_F(SaveLoadVolume2Test, EachVolumeReadsOnlyItsOwnFiles) {
+  WaitingAt(4, 6, 800000);
+  Save(Path("WEST"));
+  EXPECT_EQ(Bytes("WEST.GAM").substr(0, 29), "\"TAVRO Vol 2 -- Saved Game\"\r\n");
+
+  // Volume 1 refuses it ...
+  FakeHost otherHost;
+  Engine volume1(otherHost, Volume1());
+  SaveLoad volume1Load(volume1, otherHost);
+  otherHost.files = {Path("WEST.GAM")};
+  volume1Load.LoadGame();
+  EXPECT_EQ(otherHost.Lines({"message"}), std::vector<std::string>{kOtherFile});
+  EXPECT_EQ(volume1.Level, 0);
+
+  // ... and Volume 2 refuses Volume 1's.
+  Put("CITY.GAM", kExampleBytes);
+  host.ClearLog();
+  Load(Path("CITY.GAM"));
+  EXPECT_EQ(host.Lines({"message"}), std::vector<std::string>{kOtherFile});
+  EXPECT_EQ(engine.Level, 4);
+
+  Load(Path("WEST.GAM"));
+  EXPECT_EQ(engine.Level, 4);
+  EXPECT_EQ(engine.Theme, 6);
+  EXPECT_EQ(engine.Score, 800000);
+  EXPECT_EQ(engine.Caption, "TAVRO - PLACES");
+}
+
+}  // namespace
+}  // namespace tavro::testing
