@@ -12,4 +12,80 @@ Model::Model()
   MenuAt(MenuItem::Music).checked = true;
 }
 
+namespace {
+
+Rect BoxRect(const Sprite& box) {
+  if (!box.visible || box.image <= 0) return {};
+  return {box.left, box.top, kCell, kCell};
+}
+
+constexpr Rect kGoRect{kGoLeft, kGoTop, kGoSize, kGoSize};
+constexpr Rect kWholeField{0, 0, kFieldWidth, kFieldHeight};
+
+}  // namespace
+
+Model::Shown Model::Current() const {
+  return {.Caption = Caption,
+          .Background = Background,
+          .Label3 = Label3,
+          .Label4 = Label4,
+          .Label5 = Label5,
+          .LabWordList = LabWordList,
+          .Points = Points,
+          .GameScreenVisible = GameScreenVisible,
+          .StatPanVisible = StatPanVisible,
+          .Command3D1Visible = Command3D1Visible,
+          .Command3D2Visible = Command3D2Visible,
+          .RadioGreyed = RadioGreyed,
+          .GoButtonVisible = GoButtonVisible,
+          .GoButtonPressed = GoButtonPressed,
+          .MainBox = MainBox,
+          .Menu = Menu,
+          .MousePointer = MousePointer};
+}
+
+ModelChanges Model::TakeChanges() {
+  ModelChanges changes;
+  Shown now = Current();
+  const Rect drawn = GameScreen.TakeDamage();
+  if (!shown_) {
+    changes.parts.set();
+    changes.field.push_back(kWholeField);
+    shown_ = std::move(now);
+    return changes;
+  }
+  const Shown& was = *shown_;
+  auto note = [&changes](Part part, bool changed) {
+    if (changed) changes.Mark(part);
+  };
+  note(Part::Caption, now.Caption != was.Caption);
+  note(Part::Background, now.Background != was.Background);
+  note(Part::FieldVisible, now.GameScreenVisible != was.GameScreenVisible);
+  note(Part::StatPanVisible, now.StatPanVisible != was.StatPanVisible);
+  note(Part::Label3, now.Label3 != was.Label3);
+  note(Part::Label4, now.Label4 != was.Label4);
+  note(Part::Label5, now.Label5 != was.Label5);
+  note(Part::LabWordList, now.LabWordList != was.LabWordList);
+  note(Part::Points, now.Points != was.Points);
+  note(Part::RadioVisible, now.Command3D1Visible != was.Command3D1Visible);
+  note(Part::PauseVisible, now.Command3D2Visible != was.Command3D2Visible);
+  note(Part::RadioPicture, now.RadioGreyed != was.RadioGreyed);
+  note(Part::Menu, now.Menu != was.Menu);
+  note(Part::Cursor, now.MousePointer != was.MousePointer);
+
+  if (!drawn.Empty()) changes.field.push_back(drawn);
+  for (std::size_t box = 0; box < now.MainBox.size(); ++box) {
+    if (now.MainBox[box] == was.MainBox[box]) continue;
+    for (const Rect& area : {BoxRect(was.MainBox[box]), BoxRect(now.MainBox[box])})
+      if (!area.Empty()) changes.field.push_back(area);
+  }
+  if (now.GoButtonVisible != was.GoButtonVisible ||
+      (now.GoButtonVisible && now.GoButtonPressed != was.GoButtonPressed))
+    changes.field.push_back(kGoRect);
+  if (changes.Has(Part::FieldVisible)) changes.field.assign(1, kWholeField);
+
+  shown_ = std::move(now);
+  return changes;
+}
+
 }  // namespace tavro

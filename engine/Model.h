@@ -4,10 +4,12 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/GameTables.h"
 #include "engine/Image.h"
+#include "engine/ModelChanges.h"
 
 namespace tavro {
 
@@ -25,6 +27,7 @@ inline constexpr std::size_t kMenuItemCount = static_cast<std::size_t>(MenuItem:
 struct MenuState {
   bool enabled = true;
   bool checked = false;
+  bool operator==(const MenuState&) const = default;
 };
 
 enum class Cursor { Default, Hourglass };
@@ -40,6 +43,7 @@ struct Sprite {
   int left = 0;
   int top = 0;
   int image = 0;  // tile image number, 1 to 37; 0 before the first pair
+  bool operator==(const Sprite&) const = default;
 };
 
 struct Model {
@@ -75,6 +79,24 @@ struct Model {
 
   TimerState GameTimer{false, kDesignFallIntervalMs};
   TimerState Tmr_Points{false, kPointsIntervalMs};
+
+  // What changed since the last call (the first call: everything), for the window
+  // to repaint; from then on the model counts as shown as it is now.
+  ModelChanges TakeChanges();
+
+ private:
+  // What the window was last given, apart from the field's pixels, which
+  // GameScreen tracks itself.
+  struct Shown {
+    std::string Caption, Background, Label3, Label4, Label5, LabWordList, Points;
+    bool GameScreenVisible = false, StatPanVisible = false, Command3D1Visible = false, Command3D2Visible = false;
+    bool RadioGreyed = false, GoButtonVisible = false, GoButtonPressed = false;
+    std::array<Sprite, 2> MainBox;
+    std::array<MenuState, kMenuItemCount> Menu;
+    Cursor MousePointer = Cursor::Default;
+  };
+  Shown Current() const;
+  std::optional<Shown> shown_;
 };
 
 }  // namespace tavro

@@ -26,6 +26,9 @@ const tavro::VolumeContent& ThisVolume() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // With shared-memory images the X server answers every repaint with an event,
+  // which wakes two of our threads at each points tick; our repaints are small.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   const tavro::VolumeContent& volume = ThisVolume();
   app.setApplicationName(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size())));
@@ -34,9 +37,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
   std::error_code error;
   std::filesystem::current_path(programDir, error);
+  // The audio starts on its own thread, beside the window's construction.
+  std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
   tavro::InstallFontSubstitutions();
 
-  std::unique_ptr<tavro::SoundSystem> sound = tavro::CreateSdlSoundSystem(programDir, [] { QApplication::beep(); });
   tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()));
   tavro::Engine& engine = program.engine;
 

@@ -25,11 +25,13 @@
 namespace tavro {
 
 // What really makes the sound. Play starts the loaded piece from its beginning;
-// Pause silences it where it is and Resume goes on from there.
+// Pause silences it where it is and Resume goes on from there. A backend may do
+// the work later on a thread of its own, in the order asked.
 class MusicBackend {
  public:
   virtual ~MusicBackend() = default;
-  // False when the file cannot be played.
+  // False when the file cannot be played. A backend that loads later accepts the
+  // file here and reports a piece it then cannot play as ended.
   virtual bool Load(const std::filesystem::path& file) = 0;
   virtual bool Play() = 0;
   virtual void Pause() = 0;

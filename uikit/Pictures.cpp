@@ -136,4 +136,10 @@ QImage AsQImage(const Image& image) {
                 image.Width() * 4, QImage::Format_ARGB32);
 }
 
+QImage AsOpaqueQImage(const Image& image) {
+  if (image.Empty()) return {};
+  return QImage(reinterpret_cast<const uchar*>(image.Pixels().data()), image.Width(), image.Height(),
+                image.Width() * 4, QImage::Format_RGB32);
+}
+
 }  // namespace tavro

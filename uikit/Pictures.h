@@ -37,5 +37,8 @@ QImage LoadQImage(const std::filesystem::path& directory, std::string_view name)
 Image ToImage(const QImage& picture);
 // A view of the engine's pixels; valid while `image` is unchanged.
 QImage AsQImage(const Image& image);
+// The same view for an image known to be opaque (alpha 0xFF throughout, as every
+// picture the field is made of): drawn as a plain copy, with no blending.
+QImage AsOpaqueQImage(const Image& image);
 
 }  // namespace tavro

@@ -1,6 +1,7 @@
 #include "shell/qt/FieldWidget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "engine/Engine.h"
@@ -23,12 +24,23 @@ FieldWidget::FieldWidget(Engine& engine, QtHost& host, QWidget* parent) : QWidge
 
 QRect FieldWidget::GoRect() const { return {kGoLeft, kGoTop, kGoSize, kGoSize}; }
 
-void FieldWidget::paintEvent(QPaintEvent*) {
+void FieldWidget::Invalidate(const std::vector<Rect>& areas) {
+  if (areas.empty() || !isVisible()) return;
+  QRegion region;
+  for (const Rect& area : areas) region += QRect(area.x, area.y, area.width, area.height);
+  update(region);
+}
+
+void FieldWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColor::fromRgba(kFieldGrey));
-  painter.drawImage(0, 0, AsQImage(engine_.GameScreen));
+  // The field and the tiles are opaque, so they go to the screen as plain copies.
+  const QImage screen = AsOpaqueQImage(engine_.GameScreen);
+  const QRegion outside = QRegion(event->rect()) - QRect(QPoint(0, 0), screen.size());
+  for (const QRect& grey : outside) painter.fillRect(grey, QColor::fromRgba(kFieldGrey));
+  for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), screen, area);
   for (const Sprite& box : engine_.MainBox)
-    if (box.visible && box.image > 0) painter.drawImage(box.left, box.top, AsQImage(engine_.TileImage(box.image)));
+    if (box.visible && box.image > 0)
+      painter.drawImage(box.left, box.top, AsOpaqueQImage(engine_.TileImage(box.image)));
   if (engine_.GoButtonVisible) {
     const QImage& go = engine_.GoButtonPressed ? goPressed_ : go_;
     painter.drawImage(GoRect(), go);
@@ -41,7 +53,7 @@ void FieldWidget::mousePressEvent(QMouseEvent* event) {
   goHeld_ = true;
   engine_.GoMouseDown();
   emit Changed();
-  repaint();
+  repaint(GoRect());
 }
 
 void FieldWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -73,6 +73,9 @@ MainForm::MainForm(Engine& engine, QtHost& host) : engine_(engine), host_(host),
   BuildControls();
 
   for (QTimer* timer : {&gameTimer_, &pointsTimer_}) timer->setTimerType(Qt::PreciseTimer);
+  windowStateCheck_.setSingleShot(true);
+  windowStateCheck_.setInterval(0);
+  connect(&windowStateCheck_, &QTimer::timeout, this, &MainForm::FollowWindowState);
   connect(&gameTimer_, &QTimer::timeout, this, [this] {
     engine_.FallTick();
     Render();
@@ -215,9 +218,12 @@ void MainForm::LoadStep() {
       {"Label7", 120, 600, 1695, 255},  {"LabWordList", 120, 840, 1695, 330},
       {"Label8", 3840, 600, 1695, 255}, {"Points", 3840, 840, 1695, 330},
   };
-  for (const auto& place : places)
-    StatusLabel(place.name)->setGeometry(Px(place.left, tpp), Px(place.top, tpp), Px(place.width, tpp),
-                                         Px(place.height, tpp));
+  // Fixed sizes: a new text then repaints the label and asks nothing of its panel.
+  for (const auto& place : places) {
+    QLabel* label = StatusLabel(place.name);
+    label->setFixedSize(Px(place.width, tpp), Px(place.height, tpp));
+    label->move(Px(place.left, tpp), Px(place.top, tpp));
+  }
   adjustSize();
   setFixedSize(sizeHint());
 
@@ -238,47 +244,58 @@ void MainForm::Run(MenuItem item) {
 
 QImage MainForm::Background(const std::string& name) { return name.empty() ? QImage() : host_.Picture(name); }
 
+// The one place the model reaches the screen: each part is set only when the
+// model says it changed, so a points tick repaints one label and a fall step the
+// pair's cells.
 void MainForm::Render() {
-  setWindowTitle(QString::fromStdString(engine_.Caption));
-  if (engine_.Background != backgroundName_) {
-    backgroundName_ = engine_.Background;
-    static_cast<ClientArea*>(client_)->picture = Background(backgroundName_);
+  const ModelChanges changes = engine_.TakeChanges();
+  auto text = [&changes](Part part, QLabel* label, const std::string& value) {
+    if (changes.Has(part)) label->setText(QString::fromStdString(value));
+  };
+
+  if (changes.Has(Part::Caption)) setWindowTitle(QString::fromStdString(engine_.Caption));
+  if (changes.Has(Part::Background)) {
+    static_cast<ClientArea*>(client_)->picture = Background(engine_.Background);
     client_->update();
   }
-  field_->setVisible(engine_.GameScreenVisible);
-  statPan_->setVisible(engine_.StatPanVisible);
-  label3_->setText(QString::fromStdString(engine_.Label3));
-  label4_->setText(QString::fromStdString(engine_.Label4));
-  label5_->setText(QString::fromStdString(engine_.Label5));
-  labWordList_->setText(QString::fromStdString(engine_.LabWordList));
-  points_->setText(QString::fromStdString(engine_.Points));
+  if (changes.Has(Part::FieldVisible)) field_->setVisible(engine_.GameScreenVisible);
+  if (changes.Has(Part::StatPanVisible)) statPan_->setVisible(engine_.StatPanVisible);
+  text(Part::Label3, label3_, engine_.Label3);
+  text(Part::Label4, label4_, engine_.Label4);
+  text(Part::Label5, label5_, engine_.Label5);
+  text(Part::LabWordList, labWordList_, engine_.LabWordList);
+  text(Part::Points, points_, engine_.Points);
 
-  radio_->setVisible(engine_.Command3D1Visible);
-  pause_->setVisible(engine_.Command3D2Visible);
-  if (radio_->property("greyed").toInt() != (engine_.RadioGreyed ? 2 : 1)) {
+  if (changes.Has(Part::RadioVisible)) radio_->setVisible(engine_.Command3D1Visible);
+  if (changes.Has(Part::PauseVisible)) pause_->setVisible(engine_.Command3D2Visible);
+  if (changes.Has(Part::RadioPicture)) {
     radio_->setProperty("greyed", engine_.RadioGreyed ? 2 : 1);
     const QImage picture = host_.Picture(engine_.RadioGreyed ? files::kRadioDisabled : files::kRadio);
     radio_->setIcon(ButtonIcon(picture, StandInButton(true, engine_.RadioGreyed)));
   }
 
-  for (std::size_t i = 0; i < kMenuItemCount; ++i) {
-    const MenuState& state = engine_.Menu[i];
-    actions_[i]->setEnabled(state.enabled);
-    if (actions_[i]->isCheckable()) actions_[i]->setChecked(state.checked);
+  if (changes.Has(Part::Menu)) {
+    for (std::size_t i = 0; i < kMenuItemCount; ++i) {
+      const MenuState& state = engine_.Menu[i];
+      actions_[i]->setEnabled(state.enabled);
+      if (actions_[i]->isCheckable()) actions_[i]->setChecked(state.checked);
+    }
   }
-
-  if (engine_.MousePointer == Cursor::Hourglass)
-    setCursor(Qt::WaitCursor);
-  else
-    unsetCursor();
+  if (changes.Has(Part::Cursor)) {
+    if (engine_.MousePointer == Cursor::Hourglass)
+      setCursor(Qt::WaitCursor);
+    else
+      unsetCursor();
+  }
   SyncTimers();
-  field_->update();
+  field_->Invalidate(changes.field);
 }
 
 void MainForm::RefreshNow() {
   Render();
-  if (field_->isVisible()) field_->repaint();
-  if (statPan_->isVisible()) statPan_->repaint();
+  // Paint what is marked now, in one pass over the window, so every step of an
+  // animation is seen.
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void MainForm::SyncTimers() {
@@ -332,6 +349,17 @@ void MainForm::showEvent(QShowEvent* event) {
 void MainForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || closing_) return;
+  // Inside a timed wait the game is mid-step: it hears of the change when the
+  // event loop next runs its timers.
+  if (host_.Waiting()) {
+    windowStateCheck_.start();
+    return;
+  }
+  FollowWindowState();
+}
+
+void MainForm::FollowWindowState() {
+  if (closing_) return;
   if (isMinimized() && !minimised_) {
     minimised_ = true;
     engine_.WindowMinimised();

@@ -32,9 +32,10 @@ class MainForm : public QMainWindow {
   MainForm(Engine& engine, QtHost& host);
   ~MainForm() override;
 
-  // Shows the model: texts, visibility, menu states, cursor, background, timers.
+  // Shows what changed in the model: texts, visibility, menu states, cursor,
+  // background, the field's changed areas; the timers follow the model.
   void Render();
-  // Render and repaint at once, so every step of an animation is seen.
+  // Render and paint at once, so every step of an animation is seen.
   void RefreshNow();
   // The play timers follow the model; none fires faster than every 55 ms.
   void SyncTimers();
@@ -71,6 +72,8 @@ class MainForm : public QMainWindow {
   void Run(MenuItem item);
   void Quit();
   QImage Background(const std::string& name);
+  // Minimising and restoring reach the game.
+  void FollowWindowState();
 
   Engine& engine_;
   QtHost& host_;
@@ -89,8 +92,7 @@ class MainForm : public QMainWindow {
   std::array<std::function<void()>, kMenuItemCount> commands_;
   QTimer gameTimer_;
   QTimer pointsTimer_;
-  std::string backgroundName_;
-  QImage background_;
+  QTimer windowStateCheck_;
   bool firstShown_ = false;
   bool minimised_ = false;
   bool closing_ = false;

@@ -1,12 +1,12 @@
 #include "shell/qt/QtHost.h"
 
 #include <chrono>
-#include <thread>
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPainter>
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
@@ -54,12 +54,9 @@ void QtHost::Wait(double seconds) {
     waitHook(seconds);
     return;
   }
-  // Elapsed time on a steady clock; no events are handled meanwhile.
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-  for (Clock::time_point now = Clock::now(); now < end; now = Clock::now())
-    std::this_thread::sleep_for(std::min<Clock::duration>(end - now, std::chrono::milliseconds(5)));
+  // Elapsed time on a steady clock; no input is handled meanwhile.
+  using Clock = TimedWait::Clock;
+  wait_.Until(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
 void QtHost::DoEvents() {
@@ -153,7 +150,12 @@ Image QtHost::LoadPicture(std::string_view file) {
   QImage picture = Picture(file);
   // Without the tile strip the game would be unplayable: draw readable tiles.
   if (picture.isNull() && file == files::kTiles) picture = StandInTiles();
-  return ToImage(picture);
+  if (picture.isNull() || !picture.hasAlphaChannel()) return ToImage(picture);
+  // The field is drawn as opaque pixels: see-through parts show its grey.
+  QImage flat(picture.size(), QImage::Format_RGB32);
+  flat.fill(QColor::fromRgba(kFieldGrey));
+  QPainter(&flat).drawImage(0, 0, picture);
+  return ToImage(flat);
 }
 
 double QtHost::Random() {

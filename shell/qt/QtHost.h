@@ -11,6 +11,7 @@
 
 #include "engine/Host.h"
 #include "shell/SoundSystem.h"
+#include "shell/qt/TimedWait.h"
 #include "uikit/FormRegistry.h"
 #include "uikit/FormServices.h"
 
@@ -44,6 +45,9 @@ class QtHost : public Host, public FormServices {
   std::function<void(double)> waitHook;
   std::function<double()> randomHook;
 
+  // True inside a timed wait, when only the window system's needs are served.
+  bool Waiting() const { return wait_.Waiting(); }
+
   void Refresh() override;
   void Wait(double seconds) override;
   void DoEvents() override;
@@ -71,6 +75,7 @@ class QtHost : public Host, public FormServices {
   MainForm* form_ = nullptr;
   FormRegistry forms_;
   std::mt19937_64 generator_;
+  TimedWait wait_;
 };
 
 }  // namespace tavro

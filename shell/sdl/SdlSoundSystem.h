@@ -2,6 +2,7 @@
 // The real sound service: WAV cues on one SDL_mixer channel, MIDI tunes through
 // SDL_mixer's FluidSynth backend and the General MIDI soundfont.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,12 +11,18 @@
 
 namespace tavro {
 
-// Opens audio with SDL's default driver. When none opens and SDL_AUDIODRIVER was
-// not set, it falls back to the silent dummy driver and reports no output device;
-// a driver named in SDL_AUDIODRIVER that opens counts as a device. Files are
-// looked up in `programDir` without regard to letter case. A missing asynchronous
-// cue calls `alert` (the program passes the desktop's alert sound).
+// Opens audio with SDL's default driver, on a thread of its own: the call returns
+// at once and the first use waits for the opening. A driver named in
+// SDL_AUDIODRIVER that opens counts as a device. With no device the game runs
+// silently: nothing is mixed or synthesised, a synchronous cue takes as long as
+// its sound and a tune's position runs on the clock. Files are looked up in
+// `programDir` without regard to letter case. A missing asynchronous cue calls
+// `alert` (the program passes the desktop's alert sound), on the caller's thread.
+//
+// An output with nothing to play is closed after `idleClose` (SDL 2 keeps waking
+// for a paused one) and opened again for the next sound.
 std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir,
-                                                  std::function<void()> alert);
+                                                  std::function<void()> alert,
+                                                  std::chrono::milliseconds idleClose = std::chrono::seconds(3));
 
 }  // namespace tavro

@@ -72,8 +72,8 @@ class SdlSoundTest : public ::testing::Test {
     WriteFile(dir / "Broken.wav", Bytes{'R', 'I', 'F', 'F', 1, 2, 3});
     WriteFile(dir / "Midi1.mid", MidiPiece(1.2));
   }
-  std::unique_ptr<SoundSystem> Open() {
-    return CreateSdlSoundSystem(dir.path(), [this] { ++alerts; });
+  std::unique_ptr<SoundSystem> Open(std::chrono::milliseconds idleClose = 3s) {
+    return CreateSdlSoundSystem(dir.path(), [this] { ++alerts; }, idleClose);
   }
 };
 
@@ -163,7 +163,8 @@ TEST_F(SdlSoundTest, TuneIsHeardThroughTheSoundfont) {
     sound->MusicFileName("Midi1.mid");
     sound->MusicCommand("Open");
     sound->MusicCommand("Play");
-    std::this_thread::sleep_for(800ms);
+    // The synthesiser loads beside the caller, which does not wait for it.
+    std::this_thread::sleep_for(1500ms);
   }
   const auto samples = Recording(recording);
   double sum = 0;
@@ -188,8 +189,9 @@ TEST_F(SdlSoundTest, DeviceCheckCountsOnlyARealOrExplicitlyChosenDriver) {
     ScopedEnv driver("SDL_AUDIODRIVER", c.environment);
     if (c.hint) SDL_SetHint(SDL_HINT_AUDIODRIVER, c.hint);
     auto sound = Open();
+    const bool device = sound->HasOutputDevice();  // the audio opens on a thread of its own
     if (c.hint) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    EXPECT_EQ(sound->HasOutputDevice(), c.device) << c.name;
+    EXPECT_EQ(device, c.device) << c.name;
     // Without a device the game still runs: cues take their time, silently.
     EXPECT_GE(Timed([&] { sound->PlayCue("Short.wav", CueMode::Sync); }), 0.9 * 0.4) << c.name;
   }
@@ -213,6 +215,38 @@ TEST_F(SdlSoundTest, TuneRunsOnTheSynthesiserUntilPositionReachesLength) {
   EXPECT_EQ(sound->MusicPosition(), sound->MusicLength());
   sound->MusicCommand("CLOSE");
   EXPECT_EQ(sound->MusicLength(), 0);
+}
+
+TEST_F(SdlSoundTest, IdleOutputClosesAndOpensAgainForTheNextCue) {
+  const auto recording = dir / "idle.raw";
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv file("SDL_DISKAUDIOFILE", recording.c_str());
+  auto sound = Open(200ms);
+  sound->PlayCue("Short.wav", CueMode::Sync);
+  std::this_thread::sleep_for(1000ms);
+  const auto closed = std::filesystem::file_size(recording);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(std::filesystem::file_size(recording), closed) << "a closed output records nothing";
+
+  // Opening again starts the recording afresh, with the new cue in it.
+  sound->PlayCue("Long.wav", CueMode::Sync);
+  int peak = 0;
+  for (auto s : Recording(recording)) peak = std::max(peak, std::abs(int(s)));
+  EXPECT_GT(peak / 32768.0, 0.35) << "the long cue was heard";
+}
+
+TEST_F(SdlSoundTest, WithoutADeviceTunesRunOnTheClockAndCuesTakeTheirTime) {
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-driver");
+  auto sound = Open();
+  ASSERT_FALSE(sound->HasOutputDevice());
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  sound->MusicFileName("Midi1.mid");
+  sound->MusicCommand("Open");
+  EXPECT_EQ(sound->MusicLength(), 1200) << "the length still comes from the file";
+  sound->MusicCommand("Play");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_GE(sound->MusicPosition(), 250) << "and the position from the clock, so the tunes still take turns";
+  EXPECT_GE(Timed([&] { sound->PlayCue("Short.wav", CueMode::Sync); }), 0.9 * 0.4);
 }
 
 }  // namespace

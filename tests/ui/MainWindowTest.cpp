@@ -4,10 +4,12 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +114,18 @@ bool StartPlaying(Program& program, int theme) {
   return true;
 }
 
+// Counts the paint events of the widgets it watches.
+struct PaintCount : QObject {
+  std::map<QObject*, int> paints;
+  void Watch(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* widget : widgets) widget->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints[watched];
+    return false;
+  }
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -128,6 +142,8 @@ class MainWindowTest : public QObject {
   void gameOverScreenNameEntryAndTopTenTable();
   void topTenFirstPlaceFlashesOnScreen();
   void fieldShowsTheDropBeforeItsThud();
+  void pointsTickPaintsTheWordPointsAlone();
+  void timedWaitPaintsButRunsNoTimers();
   void closeBoxAsksAndNoKeepsTheGame();
 };
 
@@ -441,6 +457,53 @@ void MainWindowTest::fieldShowsTheDropBeforeItsThud() {
   QCOMPARE(modelTopAtThud, CellY(kRows));
   QVERIFY(startTop != modelTopAtThud);
   QCOMPARE(topAtThud, modelTopAtThud);
+}
+
+void MainWindowTest::pointsTickPaintsTheWordPointsAlone() {
+  Program program;
+  MainForm& form = program.form;
+  QVERIFY(StartPlaying(program, 0));
+  form.SuspendTimers(true);
+  QCoreApplication::processEvents();
+
+  PaintCount count;
+  QLabel* points = form.StatusLabel("Points");
+  QLabel* score = form.StatusLabel("Label3");
+  count.Watch({form.Field(), points, score, form.RadioButton()});
+  const QString before = points->text();
+  QMetaObject::invokeMethod(&form.PointsTimer(), "timeout", Qt::DirectConnection);
+  QCoreApplication::processEvents();
+
+  QVERIFY(points->text() != before);
+  QVERIFY(count.paints[points] >= 1);
+  QCOMPARE(count.paints[form.Field()], 0);
+  QCOMPARE(count.paints[score], 0);
+  QCOMPARE(count.paints[form.RadioButton()], 0);
+  form.SuspendTimers(false);
+}
+
+void MainWindowTest::timedWaitPaintsButRunsNoTimers() {
+  Program program;
+  MainForm& form = program.form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  program.host.waitHook = nullptr;
+
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  timer.start(10);
+  PaintCount count;
+  count.Watch({form.centralWidget()});
+  form.centralWidget()->update();
+
+  QElapsedTimer clock;
+  clock.start();
+  program.host.Wait(0.2);
+  QVERIFY(clock.elapsed() >= 200);
+  QCOMPARE(ticks, 0);
+  QVERIFY(count.paints[form.centralWidget()] >= 1);
+  QTRY_VERIFY(ticks > 0);
 }
 
 void MainWindowTest::closeBoxAsksAndNoKeepsTheGame() {
