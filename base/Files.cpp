@@ -63,16 +63,33 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    unsigned char b = static_cast<unsigned char>(text[i]);
-    char32_t c = b;
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    // A malformed sequence is one "?" per byte and swallows nothing after it, and
+    // an overlong form never passes for the character it spells: bytes that are
+    // not UTF-8 never become a line end or a quote in a file.
     int extra = 0;
-    if (b >= 0xF0) { c = b & 0x07; extra = 3; }
-    else if (b >= 0xE0) { c = b & 0x0F; extra = 2; }
-    else if (b >= 0xC0) { c = b & 0x1F; extra = 1; }
-    else if (b >= 0x80) { out += '?'; ++i; continue; }  // stray continuation byte
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i) c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    char32_t c = 0, least = 0;
+    if (b >= 0xC2 && b <= 0xDF) { extra = 1; c = b & 0x1F; least = 0x80; }
+    else if (b >= 0xE0 && b <= 0xEF) { extra = 2; c = b & 0x0F; least = 0x800; }
+    else if (b >= 0xF0 && b <= 0xF4) { extra = 3; c = b & 0x07; least = 0x10000; }
+    bool whole = extra > 0 && i + extra < text.size();
+    for (int k = 1; whole && k <= extra; ++k) {
+      const unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) whole = false;
+      else c = (c << 6) | (next & 0x3F);
+    }
+    if (!whole || c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      out += '?';
+      ++i;
+      continue;
+    }
     out += ToCp1252(c);
+    i += 1 + extra;
   }
   return out;
 }

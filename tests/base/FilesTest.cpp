@@ -125,6 +125,22 @@ TEST(TextLines, SplitAtEveryLineEndAndConvertFromWindows1252) {
   EXPECT_EQ(JoinTextLines({"\u20AC\u00E9", "\u4E2D"}), "\x80\xE9\r\n?\r\n");
 }
 
+TEST(TextLines, BytesThatAreNotUtf8BecomeQuestionMarksAndSplitNoLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xC0\x8A", "??"},              // an overlong line end
+      {"\xE0\x80\x8D|\xC1\xA2", "???|??"},  // an overlong carriage return and quote
+      {"\xC3", "?"},                    // cut off at the end
+      {"\xC3" "A\xE2\x82" "B", "?A??B"},  // cut off before text, which stays
+      {"\xED\xA0\x80", "???"},          // a surrogate
+      {"\xF4\x90\x80\x80", "????"},      // beyond Unicode
+      {"\xF0\x9F\x98\x80\xC3\xA9", "?\xE9"},  // whole characters still convert
+  };
+  for (const auto& [text, bytes] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    EXPECT_EQ(JoinTextLines({text}), bytes + "\r\n");
+  }
+}
+
 TEST_F(FilesTest, WriteReplacesTheContentAndKeepsThePermissions) {
   const auto file = dir / "An.dat";
   ASSERT_TRUE(WriteTextLines(file, {"Ann", " 900"}));

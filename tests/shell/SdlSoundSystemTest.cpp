@@ -228,6 +228,10 @@ TEST_F(SdlSoundTest, IdleOutputClosesAndOpensAgainForTheNextCue) {
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(std::filesystem::file_size(recording), closed) << "a closed output records nothing";
 
+  // A decoded cue outlives the closed output: it plays again with its file gone.
+  std::filesystem::remove(dir / "SHORT.WAV");
+  EXPECT_GE(Timed([&] { sound->PlayCue("Short.wav", CueMode::Sync); }), 0.9 * 0.4);
+
   // Opening again starts the recording afresh, with the new cue in it.
   sound->PlayCue("Long.wav", CueMode::Sync);
   int peak = 0;
