@@ -8,11 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
-cmake -S . -B build-asan -G Ninja -DTAVRO_SANITIZE=ON >/dev/null
-cmake --build build-asan -j "$(nproc)"
+# Only what the tests need (no benchmarks), two jobs: CI machines are small.
+cmake -S . -B build-asan -G Ninja -DTAVRO_SANITIZE=ON -DTAVRO_BUILD_BENCH=OFF >/dev/null
+cmake --build build-asan -j 2
 
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1
 export LSAN_OPTIONS=suppressions=$PWD/.ci/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-asan
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j 2 "$@"
