@@ -192,7 +192,8 @@ TEST_F(FilesTest, NeverReplacesWhatIsNotARegularFile) {
   EXPECT_TRUE(fs::is_directory(dir / "table" / "inside"));
   EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
   EXPECT_EQ(Names(dir), (std::vector<std::string>{"loop", "pipe", "table"})) << "no temporary file is left";
-  EXPECT_FALSE(WriteTextLines(dir / "no" / "such" / "folder" / "An.dat", {"x"}));
+  // The order file tells the player the system's reason.
+  EXPECT_EQ(TryWriteTextLines(dir / "no" / "such" / "folder" / "An.dat", {"x"}), std::errc::no_such_file_or_directory);
 }
 
 TEST_F(FilesTest, FullDiskKeepsTheOldFileAndLeavesNothingBehind) {
@@ -201,6 +202,7 @@ TEST_F(FilesTest, FullDiskKeepsTheOldFileAndLeavesNothingBehind) {
   {
     FileSizeLimit full(4);
     EXPECT_FALSE(WriteTextLines(file, {"0,1,0"}));
+    EXPECT_EQ(TryWriteTextLines(file, {"0,1,0"}), std::errc::file_too_large);
   }
   EXPECT_EQ(Contents(file), "1,1,0\r\n");
   EXPECT_EQ(Names(dir), std::vector<std::string>{"game.dat"});
