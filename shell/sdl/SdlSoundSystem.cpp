@@ -129,7 +129,10 @@ class SdlSoundSystem : public SoundSystem {
       : programDir_(std::move(programDir)), alert_(std::move(alert)), idleClose_(idleClose) {
     // SIGTERM and SIGINT stay the program's: SDL would turn them into events nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    worker_ = std::thread([this] { Work(); });
+    worker_ = std::thread([this] {
+      Work();
+      SDL_TLSCleanup();  // SDL keeps per-thread data for threads it did not start until told
+    });
   }
 
   ~SdlSoundSystem() override {
