@@ -7,6 +7,7 @@
 // the engine as it is.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@
 #include "engine/Model.h"
 
 namespace tavro {
+
+// One pair's tiles as a spawn draws them: the character and tile image of each box.
+struct PairDraw {
+  std::array<char, 2> letter{};
+  std::array<int, 2> image{};
+};
 
 class Engine : public GameState, public Model {
  public:
@@ -40,6 +47,10 @@ class Engine : public GameState, public Model {
 
   // ---- Pair spawning ----
   void SpawnPair();
+  // The letters and special tiles of a new pair, box 0 first, as the spawn draws them.
+  PairDraw DrawPair();
+  // Where the spawn takes its pair from; unset, it draws one itself (DrawPair).
+  std::function<PairDraw()> pairSupply;
   // A random position of the active word: 0..25 for a letter, 45 for "-".
   int DrawFromActiveWord();
 

@@ -16,7 +16,7 @@ namespace tavro {
 enum class MenuItem : std::size_t {
   NewGame, Load, Save, Exit,
   Easy, Norm, Hard, Gravity,
-  Sounds, Music,
+  Sounds, Music, ShowNextPair, ShowLandingSpot,
   ECheat, SCheat,
   PUSA, PUK,
   UsingHelp, HowToPlay, TopTen, About,

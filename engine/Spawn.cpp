@@ -15,21 +15,8 @@ int Engine::DrawFromActiveWord() {
   return c == kHyphen ? 45 : c - 65;
 }
 
-void Engine::SpawnPair() {
-  if (WordsAllSpelled()) return;
-  StopPlayTimers();
-  WildTyping = 0;
-  GravityCollapse();
-  SearchRows();
-  KeyPreview = false;
-
-  NextTuneWhenPieceEnded();
-
-  PairCol = {7, 8};
-  PairRow = {1, 1};
-  PlaceBox(0);
-  PlaceBox(1);
-
+PairDraw Engine::DrawPair() {
+  PairDraw pair;
   const int low = LetterLow[Level];
   const int high = LetterHigh[Level];
   const bool knownDifficulty = Difficulty >= 1 && Difficulty <= 3;
@@ -45,11 +32,11 @@ void Engine::SpawnPair() {
     if (knownDifficulty && RandomDraw(kHelpRange[Difficulty - 1]) < kHelpHitBelow) g = DrawFromActiveWord();
     if (LettersFromWord == 1) g = DrawFromActiveWord();
     if (g < 26) {
-      PairLetter[box] = static_cast<char>(g + 65);
-      SetBoxImage(box, g + 1);
+      pair.letter[box] = static_cast<char>(g + 65);
+      pair.image[box] = g + 1;
     } else {
-      PairLetter[box] = kHyphen;
-      SetBoxImage(box, kImageHyphen);
+      pair.letter[box] = kHyphen;
+      pair.image[box] = kImageHyphen;
     }
   }
 
@@ -59,10 +46,33 @@ void Engine::SpawnPair() {
       if (box == 0 && !knownDifficulty) continue;
       const int range = box == 0 ? odds.box0Range[Difficulty - 1] : odds.box1Range;
       if (RandomDraw(range) < kSpecialHitBelow) {
-        PairLetter[box] = odds.tile;
-        SetBoxImage(box, odds.image);
+        pair.letter[box] = odds.tile;
+        pair.image[box] = odds.image;
       }
     }
+  }
+  return pair;
+}
+
+void Engine::SpawnPair() {
+  if (WordsAllSpelled()) return;
+  StopPlayTimers();
+  WildTyping = 0;
+  GravityCollapse();
+  SearchRows();
+  KeyPreview = false;
+
+  NextTuneWhenPieceEnded();
+
+  PairCol = {7, 8};
+  PairRow = {1, 1};
+  PlaceBox(0);
+  PlaceBox(1);
+
+  const PairDraw pair = pairSupply ? pairSupply() : DrawPair();
+  for (int box = 0; box < 2; ++box) {
+    PairLetter[box] = pair.letter[box];
+    SetBoxImage(box, pair.image[box]);
   }
 
   MainBox[0].visible = true;

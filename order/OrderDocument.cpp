@@ -1,6 +1,7 @@
 #include "order/OrderDocument.h"
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "content/Contacts.h"
@@ -107,6 +108,16 @@ std::string ShortestRow(std::string_view caption, int width, Exact value) {
 
 void AddBlank(std::vector<std::string>& lines, int count) { lines.insert(lines.end(), static_cast<std::size_t>(count), ""); }
 
+struct Entry {
+  std::string_view label;
+  const std::string& value;
+};
+
+// Labelled entries of the customer's own details, one a line.
+void AddEntries(std::vector<std::string>& lines, int indent, std::initializer_list<Entry> entries) {
+  for (const Entry& entry : entries) lines.push_back(Indented(indent, entry.label) + entry.value);
+}
+
 void AddProducts(std::vector<std::string>& lines, const OrderState& order) {
   for (int i = 0; i <= LastItem; ++i)
     if (order.ticked[static_cast<std::size_t>(i)])
@@ -163,9 +174,7 @@ std::vector<std::string> UsaDocument(const OrderState& order, const CalendarDate
   lines.emplace_back(order.Payment().documentLine);
   AddBlank(lines, 1);
   if (order.Payment().card) {
-    lines.push_back(Pad(kEntryIndent) + std::string(kCardName) + f[CardName]);
-    lines.push_back(Pad(kEntryIndent) + std::string(kCardNum) + f[CardNum]);
-    lines.push_back(Pad(kEntryIndent) + std::string(kCardExp) + f[CardExp]);
+    AddEntries(lines, kEntryIndent, {{kCardName, f[CardName]}, {kCardNum, f[CardNum]}, {kCardExp, f[CardExp]}});
     AddBlank(lines, 1);
   }
   lines.emplace_back(kDiskette);
@@ -174,8 +183,7 @@ std::vector<std::string> UsaDocument(const OrderState& order, const CalendarDate
   lines.push_back(Pad(kEntryIndent) + f[Address]);
   lines.push_back(Pad(kEntryIndent) + f[City] + ", " + f[State] + "  " + f[Zip]);
   AddBlank(lines, 2);
-  lines.push_back(Pad(kEntryIndent) + std::string(kPhoneLabel) + f[DayPhone]);
-  lines.push_back(Pad(kEntryIndent) + std::string(kEMailLabel) + f[EMail]);
+  AddEntries(lines, kEntryIndent, {{kPhoneLabel, f[DayPhone]}, {kEMailLabel, f[EMail]}});
   lines.emplace_back(kCommentsRule);
   lines.emplace_back(kComments);
   AddBlank(lines, 3);
@@ -228,13 +236,10 @@ std::vector<std::string> UkDocument(const OrderState& order) {
   AddBlank(lines, 1);
   for (Field field : {FirstName, Address, City, Zip}) lines.push_back(Pad(kEntryIndent) + f[field]);
   AddBlank(lines, 1);
-  lines.push_back(Pad(kEntryIndent) + std::string(kTelephoneLabel) + f[DayPhone]);
-  lines.push_back(Pad(kEntryIndent) + std::string(kEMailLabel) + f[EMail]);
+  AddEntries(lines, kEntryIndent, {{kTelephoneLabel, f[DayPhone]}, {kEMailLabel, f[EMail]}});
   AddBlank(lines, 1);
   if (order.Payment().card) {
-    lines.push_back(Pad(kEntryIndent) + std::string(kCardName) + f[CardName]);
-    lines.push_back(Pad(kEntryIndent) + std::string(kCardNum) + f[CardNum]);
-    lines.push_back(Pad(kEntryIndent) + std::string(kCardExp) + f[CardExp]);
+    AddEntries(lines, kEntryIndent, {{kCardName, f[CardName]}, {kCardNum, f[CardNum]}, {kCardExp, f[CardExp]}});
   }
   AddBlank(lines, 1);
   lines.emplace_back(kSupply);

@@ -4,6 +4,8 @@
 #include "games/qt/LevelsForm.h"
 #include "games/qt/TopTenForm.h"
 #include "order/qt/OrderForm.h"
+#include "shell/qt/AboutForm.h"
+#include "shell/qt/DedicationCorner.h"
 #include "shell/qt/OverForm.h"
 
 namespace tavro {
@@ -17,12 +19,46 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
       options(engine),
       cheats(engine, host),
       saveLoad(engine, host),
+      about(engine, host),
+      dedication(host, volume.caption),
+      nextPair(engine),
+      preferences(QString::fromUtf8(volume.programName.data(), static_cast<qsizetype>(volume.programName.size()))),
       programDir_(programDir) {
   // The main window's load lays itself out by the start-up width.
   engine.StartupWidth = startupWidth;
-  window_ = std::make_unique<MainForm>(engine, host);
-  host.Attach(engine, *window_);
   RegisterForms();
+}
+
+MainForm& App::Window() {
+  if (!window_) CreateWindow();
+  return *window_;
+}
+
+GamepadDriver& App::Pad() {
+  Window();
+  return *gamepad_;
+}
+
+HelpDesk& App::HelpWindows() {
+  Window();
+  return *helpDesk_;
+}
+
+HelpCommands& App::Help() {
+  Window();
+  return *help_;
+}
+
+void App::CreateWindow() {
+  window_ = std::make_unique<MainForm>(engine, host);
+  // The windows name their part for the desktop (and the on-screen tests).
+  window_->setWindowRole("MainForm");
+  host.Attach(engine, *window_);
+  aids_ = std::make_unique<PlayAids>(engine, nextPair, *window_, preferences);
+  gamepad_ = std::make_unique<GamepadDriver>(engine, *window_);
+  helpDesk_ = std::make_unique<HelpDesk>(programDir_, window_.get());
+  help_ = std::make_unique<HelpCommands>(engine, *helpDesk_);
+  new DedicationCorner(window_->centralWidget(), dedication);
   SetCommands();
 }
 
@@ -32,6 +68,7 @@ void App::RegisterForms() {
   forms.Register<TopTenForm>(Form::TopTen, engine, topTen, host);
   forms.Register<AskNameForm>(Form::AskName, topTen);
   forms.Register<OverForm>(Form::OverFrm, engine, gameOver, host);
+  forms.Register<AboutForm>(Form::AboutForm, engine, host);
 }
 
 void App::SetCommands() {
@@ -48,6 +85,8 @@ void App::SetCommands() {
   // The order forms share nothing with the game, which goes on falling behind them.
   window_->SetCommand(MenuItem::PUSA, [this] { ShowOrderForm(order::Edition::USA, programDir_, window_.get()); });
   window_->SetCommand(MenuItem::PUK, [this] { ShowOrderForm(order::Edition::UK, programDir_, window_.get()); });
+  window_->SetCommand(MenuItem::About, [this] { about.Command(); });
+  ConnectHelp(*window_, *help_);
 }
 
 }  // namespace tavro

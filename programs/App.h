@@ -8,14 +8,22 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
+#include "engine/NextPair.h"
 #include "games/CheatCodes.h"
 #include "games/NewGame.h"
 #include "games/Options.h"
 #include "games/SaveLoad.h"
 #include "games/TopTen.h"
+#include "shell/AboutBox.h"
+#include "shell/Dedication.h"
 #include "shell/GameOverScreen.h"
+#include "shell/HelpCommands.h"
 #include "shell/SoundSystem.h"
+#include "shell/qt/GamepadDriver.h"
+#include "shell/qt/HelpDesk.h"
 #include "shell/qt/MainForm.h"
+#include "shell/qt/PlayAids.h"
+#include "shell/qt/Preferences.h"
 #include "shell/qt/QtHost.h"
 
 namespace tavro {
@@ -25,7 +33,12 @@ class App {
   // `startupWidth` is the start-up window's width in twips, which picks the layouts.
   App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth);
 
-  MainForm& Window() { return *window_; }
+  // The main window, created hidden on first use: its load step runs then. The
+  // start-up order creates it while the intro window loads.
+  MainForm& Window();
+  GamepadDriver& Pad();
+  HelpDesk& HelpWindows();
+  HelpCommands& Help();
 
   QtHost host;
   Engine engine;
@@ -35,13 +48,22 @@ class App {
   Options options;
   CheatCodes cheats;
   SaveLoad saveLoad;
+  AboutBox about;
+  Dedication dedication;
+  NextPair nextPair;
+  Preferences preferences;
 
  private:
+  void CreateWindow();
   void RegisterForms();
   void SetCommands();
 
   std::filesystem::path programDir_;
   std::unique_ptr<MainForm> window_;
+  std::unique_ptr<PlayAids> aids_;
+  std::unique_ptr<GamepadDriver> gamepad_;
+  std::unique_ptr<HelpDesk> helpDesk_;
+  std::unique_ptr<HelpCommands> help_;
 };
 
 }  // namespace tavro

@@ -7,9 +7,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-liberation2
+  qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils x11-apps
   fluidsynth sox poppler-utils
   fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev

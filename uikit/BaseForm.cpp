@@ -50,6 +50,10 @@ void BaseForm::closeEvent(QCloseEvent* event) {
 
 void BaseForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  CentreOnScreen();
+}
+
+void BaseForm::CentreOnScreen() {
   if (const QScreen* where = screen()) {
     const QRect area = where->geometry();
     move(area.x() + (area.width() - frameGeometry().width()) / 2,

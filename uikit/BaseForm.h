@@ -36,6 +36,8 @@ class BaseForm : public QDialog {
   // The picture painted at the top left, over `back`; a null picture shows `back` only.
   void SetBackground(const QImage& picture, const QColor& back);
   const QImage& BackgroundPicture() const { return picture_; }
+  // Centres the window on its screen; showing it does this too.
+  void CentreOnScreen();
   // Accepts the form; the one way out of an OnlyByButton form.
   void CloseByButton();
   bool ClosedByButton() const { return closed_; }

@@ -32,6 +32,10 @@ QSize ClientSize(int outerTwipsWidth, int outerTwipsHeight, int twipsPerPixel, b
   return {width, height};
 }
 
+QSize ClientSizeWithoutCaption(int outerTwipsWidth, int outerTwipsHeight, int twipsPerPixel) {
+  return ClientSize(outerTwipsWidth, outerTwipsHeight, twipsPerPixel) + QSize(0, kCaption);
+}
+
 QString ScreenSizeText(const QScreen* screen) {
   screen = OrPrimary(screen);
   const QSize size = screen ? screen->size() : QSize(800, 600);

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "engine/Layouts.h"
+
 class QScreen;
 
 namespace tavro {
@@ -19,12 +21,14 @@ inline int Px(int twips, int twipsPerPixel) { return twips / twipsPerPixel; }
 QSize ClientSize(int outerTwipsWidth, int outerTwipsHeight, int twipsPerPixel, bool hasMenu = false,
                  bool hasFrame = true);
 
+// The client area of a window with a dialog frame but no caption (the start-up window).
+QSize ClientSizeWithoutCaption(int outerTwipsWidth, int outerTwipsHeight, int twipsPerPixel);
+
 // "1024 x 768": the screen size in pixels.
 QString ScreenSizeText(const QScreen* screen = nullptr);
 
 // The outer width in twips of the start-up window as it loads: the design's 2850,
 // or 2928 on a display of 12 twips per pixel, which selects the smaller layouts.
 int StartupWidthFor(int twipsPerPixel);
-inline constexpr int kSmallLayoutWidth = 2928;
 
 }  // namespace tavro

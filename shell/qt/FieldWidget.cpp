@@ -3,8 +3,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "engine/Engine.h"
+#include "engine/LandingSpot.h"
 #include "engine/MediaFiles.h"
 #include "shell/qt/QtHost.h"
 #include "uikit/Pictures.h"
@@ -38,12 +40,51 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
   const QRegion outside = QRegion(event->rect()) - QRect(QPoint(0, 0), screen.size());
   for (const QRect& grey : outside) painter.fillRect(grey, QColor::fromRgba(kFieldGrey));
   for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), screen, area);
+  if (marked_) PaintLandingSpot(painter);
   for (const Sprite& box : engine_.MainBox)
     if (box.visible && box.image > 0)
       painter.drawImage(box.left, box.top, AsOpaqueQImage(engine_.TileImage(box.image)));
   if (engine_.GoButtonVisible) {
     const QImage& go = engine_.GoButtonPressed ? goPressed_ : go_;
     painter.drawImage(GoRect(), go);
+  }
+}
+
+namespace {
+
+QRegion Cells(const std::optional<std::array<Cell, 2>>& cells) {
+  QRegion region;
+  if (cells)
+    for (const Cell& cell : *cells) region += QRect(CellX(cell.column), CellY(cell.row), kCell, kCell);
+  return region;
+}
+
+}  // namespace
+
+void FieldWidget::ShowLandingSpot(bool on) {
+  landingSpot_ = on;
+  FollowLandingSpot();
+}
+
+void FieldWidget::FollowLandingSpot() {
+  std::optional<std::array<Cell, 2>> spot;
+  if (landingSpot_ && !engine_.GoButtonVisible) spot = LandingSpot(engine_);
+  if (spot == marked_) return;
+  const QRegion changed = Cells(marked_) + Cells(spot);
+  marked_ = spot;
+  if (isVisible()) update(changed);
+}
+
+void FieldWidget::PaintLandingSpot(QPainter& painter) {
+  // A light line with a dark one inside it shows on light and dark backgrounds
+  // alike, and faintly on both.
+  painter.setBrush(Qt::NoBrush);
+  for (const Cell& cell : *marked_) {
+    const QRect outer(CellX(cell.column), CellY(cell.row), kCell, kCell);
+    painter.setPen(QColor(255, 255, 255, 150));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    painter.setPen(QColor(0, 0, 0, 90));
+    painter.drawRect(outer.adjusted(1, 1, -2, -2));
   }
 }
 

@@ -13,8 +13,10 @@
 
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
+#include "engine/NextPair.h"
 #include "shell/qt/FieldWidget.h"
 #include "shell/qt/KeyMap.h"
+#include "shell/qt/NextPairView.h"
 #include "shell/qt/QtHost.h"
 #include "uikit/Fonts.h"
 #include "uikit/Pictures.h"
@@ -110,7 +112,9 @@ void MainForm::BuildMenus(const VolumeContent& volume) {
         {MenuItem::Gravity, "&Gravity On", nullptr, true, false}}},
       {"&Options",
        {{MenuItem::Sounds, "&Digitized Sounds", "Ctrl+D", true, false},
-        {MenuItem::Music, "&Music", "Ctrl+M", true, false}}},
+        {MenuItem::Music, "&Music", "Ctrl+M", true, true},
+        {MenuItem::ShowNextPair, "Show &Next Pair", nullptr, true, false},
+        {MenuItem::ShowLandingSpot, "Show &Landing Spot", nullptr, true, false}}},
       {"&Cheat",
        {{MenuItem::ECheat, "Enter &Cheat Code", nullptr, false, false},
         {MenuItem::SCheat, "Enter &Super Cheat Code", nullptr, false, false}}},
@@ -175,6 +179,11 @@ void MainForm::BuildControls() {
   labWordList_ = makeLabel("LabWordList", blackOnWhite);
   makeLabel("Label8", blueHeading)->setText("Word Points");
   points_ = makeLabel("Points", blackOnWhite);
+  nextCaption_ = makeLabel("LabNext", blueHeading);
+  nextCaption_->setText("Next");
+  nextCaption_->hide();
+  nextPairView_ = new NextPairView(engine_, statPan_);
+  nextPairView_->hide();
 
   radio_ = new QPushButton(client_);
   pause_ = new QPushButton(client_);
@@ -217,6 +226,7 @@ void MainForm::LoadStep() {
       {"Label3", 120, 120, 1932, 336},  {"Label5", 2160, 120, 1332, 336}, {"Label4", 3600, 120, 1932, 336},
       {"Label7", 120, 600, 1695, 255},  {"LabWordList", 120, 840, 1695, 330},
       {"Label8", 3840, 600, 1695, 255}, {"Points", 3840, 840, 1695, 330},
+      {"LabNext", 1935, 600, 1785, 255},  // the free middle, between the active word and the points
   };
   // Fixed sizes: a new text then repaints the label and asks nothing of its panel.
   for (const auto& place : places) {
@@ -224,10 +234,20 @@ void MainForm::LoadStep() {
     label->setFixedSize(Px(place.width, tpp), Px(place.height, tpp));
     label->move(Px(place.left, tpp), Px(place.top, tpp));
   }
+  // The next pair's tiles under their caption, level with the active word.
+  const QRect caption = nextCaption_->geometry();
+  nextPairView_->move(caption.center().x() - nextPairView_->width() / 2 + 1,
+                      Px(840, tpp) + (Px(330, tpp) - nextPairView_->height()) / 2);
+
   adjustSize();
   setFixedSize(sizeHint());
 
   engine_.Reset();
+  Render();
+}
+
+void MainForm::PressKey(int code) {
+  engine_.KeyDown(code);
   Render();
 }
 
@@ -265,6 +285,10 @@ void MainForm::Render() {
   text(Part::Label5, label5_, engine_.Label5);
   text(Part::LabWordList, labWordList_, engine_.LabWordList);
   text(Part::Points, points_, engine_.Points);
+  const PairDraw* next = nextPair_ ? nextPair_->Shown() : nullptr;
+  nextPairView_->Show(next);
+  nextPairView_->setVisible(next != nullptr);
+  nextCaption_->setVisible(next != nullptr || (nextPair_ && nextPair_->On()));
 
   if (changes.Has(Part::RadioVisible)) radio_->setVisible(engine_.Command3D1Visible);
   if (changes.Has(Part::PauseVisible)) pause_->setVisible(engine_.Command3D2Visible);
@@ -289,6 +313,8 @@ void MainForm::Render() {
   }
   SyncTimers();
   field_->Invalidate(changes.field);
+  field_->FollowLandingSpot();
+  emit Rendered();
 }
 
 void MainForm::RefreshNow() {

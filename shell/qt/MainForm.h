@@ -22,6 +22,8 @@ namespace tavro {
 
 class Engine;
 class FieldWidget;
+class NextPair;
+class NextPairView;
 class QtHost;
 struct VolumeContent;
 
@@ -47,6 +49,10 @@ class MainForm : public QMainWindow {
   void SetCommand(MenuItem item, std::function<void()> command);
   // How the program ends once the exit question is answered Yes.
   std::function<void()> quitProgram;
+  // A key press by its virtual-key code, from the keyboard or a game controller.
+  void PressKey(int code);
+  // The preview whose next pair the status panel shows; none by default.
+  void ShowNextPair(const NextPair* preview) { nextPair_ = preview; }
 
   QAction* Action(MenuItem item) const { return actions_[static_cast<std::size_t>(item)]; }
   FieldWidget* Field() const { return field_; }
@@ -56,8 +62,13 @@ class MainForm : public QMainWindow {
   QTimer& GameTimer() { return gameTimer_; }
   QTimer& PointsTimer() { return pointsTimer_; }
   QLabel* StatusLabel(const char* name) const;
+  NextPairView* NextPairTiles() const { return nextPairView_; }
 
   static constexpr int kTimerFloorMs = 55;
+
+ signals:
+  // The window has just shown the model.
+  void Rendered();
 
  protected:
   bool event(QEvent* event) override;
@@ -86,6 +97,9 @@ class MainForm : public QMainWindow {
   QLabel* label5_ = nullptr;
   QLabel* labWordList_ = nullptr;
   QLabel* points_ = nullptr;
+  QLabel* nextCaption_ = nullptr;
+  NextPairView* nextPairView_ = nullptr;
+  const NextPair* nextPair_ = nullptr;
   QPushButton* radio_ = nullptr;
   QPushButton* pause_ = nullptr;
   std::array<QAction*, kMenuItemCount> actions_{};

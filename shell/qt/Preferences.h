@@ -1,7 +1,7 @@
 #pragma once
 // The player's own choices that the game's settings file does not hold (play
 // aids, window scale, ...): kept per user in the desktop's configuration folder
-// ($XDG_CONFIG_HOME/Tavro/<program>.conf), never in game.dat, which stays as the
+// ($XDG_CONFIG_HOME/Tavro/<program>.ini), never in game.dat, which stays as the
 // game has always written it. An unreadable or missing file gives the defaults.
 
 #include <QSettings>

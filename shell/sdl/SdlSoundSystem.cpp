@@ -125,8 +125,10 @@ class SdlMusicBackend : public MusicBackend {
 
 class SdlSoundSystem : public SoundSystem {
  public:
-  SdlSoundSystem(std::filesystem::path programDir, std::function<void()> alert, std::chrono::milliseconds idleClose)
-      : programDir_(std::move(programDir)), alert_(std::move(alert)), idleClose_(idleClose) {
+  SdlSoundSystem(std::filesystem::path programDir, std::function<void()> alert, std::chrono::milliseconds idleClose,
+                 CueWaiter waitUntil)
+      : programDir_(std::move(programDir)), alert_(std::move(alert)), idleClose_(idleClose),
+        waitUntil_(std::move(waitUntil)) {
     // SIGTERM and SIGINT stay the program's: SDL would turn them into events nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     worker_ = std::thread([this] {
@@ -189,9 +191,11 @@ class SdlSoundSystem : public SoundSystem {
       return;
     }
     if (mode == CueMode::Sync) {
-      // Blocks this thread, handling no events, until the mixer reports the end.
+      // Blocks this thread, handling no input, until the mixer reports the end.
+      const Clock::time_point end = Clock::now() + length;
+      if (waitUntil_) waitUntil_(end);
       std::unique_lock lock(cueDone_);
-      cueEnded_.wait_until(lock, Clock::now() + length + kCueGrace, [this] { return !cuePlaying_; });
+      cueEnded_.wait_until(lock, end + kCueGrace, [this] { return !cuePlaying_; });
     }
   }
 
@@ -317,7 +321,13 @@ class SdlSoundSystem : public SoundSystem {
       if (mode == CueMode::Async && alert_) alert_();
       return;
     }
-    if (mode == CueMode::Sync) std::this_thread::sleep_until(Clock::now() + *length);
+    if (mode != CueMode::Sync) return;
+    const Clock::time_point end = Clock::now() + *length;
+    if (waitUntil_) {
+      waitUntil_(end);
+    } else {
+      std::this_thread::sleep_until(end);
+    }
   }
 
   static Clock::duration ChunkLength(const Mix_Chunk& chunk) {
@@ -473,6 +483,7 @@ class SdlSoundSystem : public SoundSystem {
   // SDL 2's audio thread keeps waking at its buffer rate even while paused, so an
   // output with nothing to play for this long is closed.
   const Clock::duration idleClose_;
+  const CueWaiter waitUntil_;
 
   // Set once by the start-up, read after AwaitStart.
   bool hasDevice_ = false;
@@ -531,8 +542,9 @@ bool SdlMusicBackend::Ended() { return sound_.TuneEnded(); }
 }  // namespace
 
 std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir,
-                                                  std::function<void()> alert, std::chrono::milliseconds idleClose) {
-  return std::make_unique<SdlSoundSystem>(programDir, std::move(alert), idleClose);
+                                                  std::function<void()> alert, std::chrono::milliseconds idleClose,
+                                                  CueWaiter waitUntil) {
+  return std::make_unique<SdlSoundSystem>(programDir, std::move(alert), idleClose, std::move(waitUntil));
 }
 
 }  // namespace tavro

@@ -21,8 +21,13 @@ namespace tavro {
 //
 // An output with nothing to play is closed after `idleClose` (SDL 2 keeps waking
 // for a paused one) and opened again for the next sound.
+//
+// A synchronous cue waits for its end through `waitUntil` when one is given (the
+// program answers the window system meanwhile), else the caller's thread sleeps.
+using CueWaiter = std::function<void(std::chrono::steady_clock::time_point until)>;
 std::unique_ptr<SoundSystem> CreateSdlSoundSystem(const std::filesystem::path& programDir,
                                                   std::function<void()> alert,
-                                                  std::chrono::milliseconds idleClose = std::chrono::seconds(3));
+                                                  std::chrono::milliseconds idleClose = std::chrono::seconds(3),
+                                                  CueWaiter waitUntil = {});
 
 }  // namespace tavro

@@ -9,40 +9,9 @@ program_dir=$1
 shots=$2
 caption=$3
 theme_caption=$4
-work=$(mktemp -d)
-mkdir -p "$shots"
-xvfb_pid=""
-app_pid=""
-
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  import -display ":$display" -window root "$shots/failure.png" 2>/dev/null || true
-  exit 1
-}
-
-# A copy of the program directory, so the run never touches the build's tables.
-cp -r "$program_dir" "$work/Tavro"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=$(tr -d '[:space:]' <"$work/display")
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
-export QT_QPA_PLATFORM=xcb
-
-"$work/Tavro/$(basename "$program_dir")" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-xdo() { xdotool "$@" 2>/dev/null; }
+source "$(dirname "$0")/lib.sh"
+start_display
+start_program "$program_dir"
 
 # Waits until a visible window's name matches; prints its id.
 wait_window() {
@@ -57,7 +26,9 @@ wait_window() {
 
 geometry() { xdo getwindowgeometry --shell "$1"; }
 
-main=$(wait_window "^${caption}\$") || fail "the main window did not show"
+main=$(wait_role MainForm 300) || fail "the main window did not show"
+[ "$(xdo getwindowname "$main")" = "$caption" ] || fail "the main window's caption is not $caption"
+wait_gone "$(find_role IntroForm)" || fail "the intro stayed open"
 eval "$(geometry "$main" | sed 's/^/MAIN_/')"
 sleep 0.5
 

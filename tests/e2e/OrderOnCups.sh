@@ -125,6 +125,18 @@ wait_window() {
   done
   return 1
 }
+# Waits for the main window itself (the intro before it has the same caption); prints its id.
+wait_main() {
+  local id
+  for _ in $(seq 200); do
+    for id in $(xdo search --onlyvisible --name "$1" || true); do
+      xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q '"MainForm"' && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 gone() {
   for _ in $(seq 100); do
     xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
@@ -151,7 +163,7 @@ answer() {
   gone "$box" || fail "the message box \"$1\" stayed open"
 }
 
-main=$(wait_window "^${caption}\$") || fail "the main window did not show"
+main=$(wait_main "^${caption}\$") || fail "the main window did not show"
 sleep 0.5
 
 # A game falls behind the forms: New Game, the first theme, GO.

@@ -57,6 +57,18 @@ export QT_QPA_PLATFORM=xcb
 
 xdo() { xdotool "$@" 2>/dev/null; }
 
+# Waits for the main window itself (the intro before it has the same caption); prints its id.
+wait_main() {
+  local id
+  for _ in $(seq 200); do
+    for id in $(xdo search --onlyvisible --name "$1" || true); do
+      xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q '"MainForm"' && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits until a visible window's name matches; prints its id.
 wait_window() {
   local pattern=$1 id=""
@@ -88,7 +100,7 @@ point_at() {
 start() {
   "$1" >"$work/app.log" 2>&1 &
   app_pid=$!
-  main=$(wait_window "^$2\$") || fail "the main window did not show"
+  main=$(wait_main "^$2\$") || fail "the main window did not show"
   sleep 0.5
   point_at "$main"
   xdo click 1
@@ -118,14 +130,20 @@ confirm() {
 
 # ---- First run: a new game of the first theme, saved while it waits for GO.
 start "$work/Tavro/$(basename "$program_dir")" "$caption"
-xdo key ctrl+n
+# A busy machine may still be settling the window when the first key comes:
+# press again until the theme form shows.
 levels=""
-for _ in $(seq 100); do
-  for id in $(xdo search --onlyvisible --name "^${caption}\$"); do
-    [ "$id" != "$main" ] && levels=$id
+for _ in $(seq 4); do
+  xdo key ctrl+n
+  for _ in $(seq 40); do
+    for id in $(xdo search --onlyvisible --name "^${caption}\$"); do
+      [ "$id" != "$main" ] && levels=$id
+    done
+    [ -n "$levels" ] && break
+    sleep 0.1
   done
   [ -n "$levels" ] && break
-  sleep 0.1
+  point_at "$main"
 done
 [ -n "$levels" ] || fail "New Game did not open the theme form"
 eval "$(xdo getwindowgeometry --shell "$levels" | sed 's/^/LEVELS_/')"

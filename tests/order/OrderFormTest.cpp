@@ -21,6 +21,7 @@
 
 #include "order/qt/DefaultPrinter.h"
 #include "order/qt/OrderForm.h"
+#include "tests/support/WhenModal.h"
 #include "uikit/Fonts.h"
 
 using namespace tavro;
@@ -63,17 +64,10 @@ struct Open {
 
 // Answers the next message box, remembering "title: text".
 void AnswerMessage(QString& seen) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, &seen] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      seen = box->windowTitle() + ": " + box->text() + (box->icon() == QMessageBox::Warning ? " [!]" : "");
-      box->button(QMessageBox::Ok)->click();
-    }
+  WhenModal<QMessageBox>([&seen](QMessageBox* box) {
+    seen = box->windowTitle() + ": " + box->text() + (box->icon() == QMessageBox::Warning ? " [!]" : "");
+    box->button(QMessageBox::Ok)->click();
   });
-  timer->start();
 }
 
 // The names of the controls that Tab visits from the name field round to it again.

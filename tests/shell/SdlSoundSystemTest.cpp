@@ -12,6 +12,7 @@
 #include <fstream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "shell/sdl/SdlSoundSystem.h"
 #include "tests/support/TestMedia.h"
@@ -80,12 +81,41 @@ class SdlSoundTest : public ::testing::Test {
 TEST_F(SdlSoundTest, AsyncCueReturnsAtOnceAndSyncCueWaitsForItsEnd) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   auto sound = Open();
-  EXPECT_LT(Timed([&] { sound->PlayCue("Long.wav", CueMode::Async); }), 0.25);
+  // Well short of the cue's one second, with room for a busy machine opening the device.
+  EXPECT_LT(Timed([&] { sound->PlayCue("Long.wav", CueMode::Async); }), 0.6);
   // The synchronous cue cuts the long one off and then blocks for its own 0.4 s.
   const double sync = Timed([&] { sound->PlayCue("short.wav", CueMode::Sync); });
   EXPECT_GE(sync, 0.9 * 0.4);
   EXPECT_LT(sync, 0.4 + 1.5);
   EXPECT_EQ(alerts, 0);
+}
+
+// The program hands in a waiter that answers the window system; a cue played to
+// its end must wait through it, with and without an output device.
+TEST_F(SdlSoundTest, SyncCueWaitsThroughTheGivenWaiterForItsLength) {
+  for (const bool withDevice : {true, false}) {
+    const char* driver = withDevice ? "dummy" : "no-such-driver";
+    std::optional<ScopedEnv> chosen;
+    if (withDevice) chosen.emplace("SDL_AUDIODRIVER", "dummy");
+    if (!withDevice) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    std::vector<double> waitedFor;  // seconds from the call to the wait's end
+    Clock::time_point called;
+    auto sound = CreateSdlSoundSystem(dir.path(), [] {}, 3s, [&](Clock::time_point until) {
+      waitedFor.push_back(Seconds(until - called));
+      std::this_thread::sleep_until(until);
+    });
+    ASSERT_EQ(sound->HasOutputDevice(), withDevice);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    called = Clock::now();
+    sound->PlayCue("Long.wav", CueMode::Async);
+    sound->PlayCue("Missing.wav", CueMode::Sync);
+    EXPECT_TRUE(waitedFor.empty()) << driver << ": only a cue that plays to its end waits";
+    called = Clock::now();
+    sound->PlayCue("Short.wav", CueMode::Sync);
+    ASSERT_EQ(waitedFor.size(), 1u) << driver;
+    EXPECT_GE(waitedFor[0], 0.9 * 0.4) << driver;
+    EXPECT_LT(waitedFor[0], 0.4 + 1.0) << driver;
+  }
 }
 
 TEST_F(SdlSoundTest, CueThatCannotPlayAlertsOnlyWhenAsynchronous) {

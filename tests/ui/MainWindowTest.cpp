@@ -34,6 +34,7 @@
 #include "shell/qt/OverForm.h"
 #include "shell/qt/QtHost.h"
 #include "tests/support/SilentSoundSystem.h"
+#include "tests/support/WhenModal.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
 
@@ -75,21 +76,6 @@ struct Program {
     for (int position : {box0, box0, box1, box1}) letters.push_back(position);
   }
 };
-
-// Runs `action` on the modal window of type T as soon as it is the active modal widget.
-template <class T>
-void WhenModal(std::function<void(T*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(modal);
-    }
-  });
-  timer->start();
-}
 
 // Saves a picture of a window when TAVRO_SHOT_DIR names a directory.
 void Shot(QWidget* window, const char* name) {
@@ -157,7 +143,7 @@ void MainWindowTest::menuBar() {
   const QStringList expected[] = {
       {"&New Game Ctrl+N", "-", "&Load Game Ctrl+L", "&Save Game Ctrl+S (off)", "-", "&Exit"},
       {"&RELAXING", "&CHALLENGING [x]", "&I'M A WORD PROCESSOR", "-", "&Gravity On [x]"},
-      {"&Digitized Sounds Ctrl+D [x]", "&Music Ctrl+M [x]"},
+      {"&Digitized Sounds Ctrl+D [x]", "&Music Ctrl+M [x]", "-", "Show &Next Pair", "Show &Landing Spot"},
       {"Enter &Cheat Code", "Enter &Super Cheat Code"},
       {"Pellimar &USA", "Pellimar U.&K."},
       {"How to &Use Help", "&How to Play Tavro", "-", "&Top Ten Players (off)", "-", "&About Tavro"},

@@ -24,6 +24,7 @@
 #include "shell/qt/FieldWidget.h"
 #include "shell/qt/MainForm.h"
 #include "tests/support/SilentSoundSystem.h"
+#include "tests/support/WhenModal.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
 
@@ -51,21 +52,6 @@ struct Program {
     return QTest::qWaitForWindowActive(&form);
   }
 };
-
-// Runs `action` on the modal window of type T as soon as it is the active modal widget.
-template <class T>
-void WhenModal(std::function<void(T*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(modal);
-    }
-  });
-  timer->start();
-}
 
 // Answers the next file dialog with `path`, then the message box after it; the
 // dialog's filters and the message are kept for checking.
