@@ -1,12 +1,17 @@
 #include "base/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
+#include <chrono>
+#include <random>
 #include <system_error>
+#include <thread>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavro {
@@ -58,30 +63,179 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp1252(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
-    unsigned char b = static_cast<unsigned char>(text[i]);
-    char32_t c = b;
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    // A malformed sequence is one "?" per byte and swallows nothing after it, and
+    // an overlong form never passes for the character it spells: bytes that are
+    // not UTF-8 never become a line end or a quote in a file.
     int extra = 0;
-    if (b >= 0xF0) { c = b & 0x07; extra = 3; }
-    else if (b >= 0xE0) { c = b & 0x0F; extra = 2; }
-    else if (b >= 0xC0) { c = b & 0x1F; extra = 1; }
-    else if (b >= 0x80) { out += '?'; ++i; continue; }  // stray continuation byte
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i) c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    char32_t c = 0, least = 0;
+    if (b >= 0xC2 && b <= 0xDF) { extra = 1; c = b & 0x1F; least = 0x80; }
+    else if (b >= 0xE0 && b <= 0xEF) { extra = 2; c = b & 0x0F; least = 0x800; }
+    else if (b >= 0xF0 && b <= 0xF4) { extra = 3; c = b & 0x07; least = 0x10000; }
+    bool whole = extra > 0 && i + extra < text.size();
+    for (int k = 1; whole && k <= extra; ++k) {
+      const unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) whole = false;
+      else c = (c << 6) | (next & 0x3F);
+    }
+    if (!whole || c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      out += '?';
+      ++i;
+      continue;
+    }
     out += ToCp1252(c);
+    i += 1 + extra;
   }
   return out;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file, std::size_t maxBytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes(maxBytes, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+namespace {
+
+// Stale temporaries are recognised by this shape: "." + name + "." + kTempTag + ".tmp".
+constexpr std::size_t kTempTagLength = 6;
+constexpr std::string_view kTempSuffix = ".tmp";
+// A writer that holds the folder's lock longer than this is not waited for.
+constexpr auto kLockWait = std::chrono::seconds(5);
+constexpr auto kLockPoll = std::chrono::milliseconds(10);
+constexpr int kMaxSymlinks = 40;
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+// Closes a descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() { Reset(); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now (and takes `fd` instead); false when the close reports an error,
+  // such as a delayed write error.
+  bool Reset(int fd = -1) {
+    const int old = fd_;
+    fd_ = fd;
+    return old < 0 || ::close(old) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// 0, or the error that stopped the writing.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+// The file a chain of symbolic links ends at (the name itself when it is no link);
+// nullopt for a loop.
+std::optional<std::filesystem::path> FinalTarget(std::filesystem::path file) {
+  for (int i = 0; i < kMaxSymlinks; ++i) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+    if (error) return std::nullopt;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return std::nullopt;
+}
+
+// Waits a bounded time for the folder's writer lock. The lock goes with the
+// descriptor, so a killed writer never leaves it held.
+bool LockFolder(int folder) {
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  for (;;) {
+    if (::flock(folder, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kLockPoll);
+  }
+}
+
+std::string TempTag() {
+  static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid()) << 32};
+  std::string tag;
+  for (std::size_t i = 0; i < kTempTagLength; ++i) tag += kLetters[random() % kLetters.size()];
+  return tag;
+}
+
+std::string TempName(const std::string& file) { return "." + file + "." + TempTag() + std::string(kTempSuffix); }
+
+// Only called under the folder's lock: no live writer has a temporary then.
+void RemoveStaleTemporaries(int folder, const std::string& file) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  DIR* listing = ::fdopendir(fd);
+  if (!listing) {
+    ::close(fd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsTemporaryOf(entry->d_name, file)) continue;
+    struct stat st {};
+    if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+      ::unlinkat(folder, entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
+FileBytes Failed(FileState state) {
+  FileBytes result;
+  result.state = state;
+  return result;
+}
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+  // Non-blocking, so a FIFO without a writer cannot hold the game up; only a
+  // regular file is then read.
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.valid()) return Failed(errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable);
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Failed(FileState::Unreadable);
+
+  FileBytes result;
+  result.state = FileState::Read;
+  const std::size_t expected = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+  result.bytes.reserve(std::min(expected, maxBytes));
+  // One byte past the cap tells a file that is longer than it.
+  const std::size_t want = maxBytes + 1;
+  std::string chunk(std::min(kReadChunk, want), '\0');
+  while (result.bytes.size() < want) {
+    const std::size_t room = std::min(chunk.size(), want - result.bytes.size());
+    const ssize_t n = ::read(fd.get(), chunk.data(), room);
+    if (n < 0 && errno == EINTR) continue;
+    // A read error part way makes the whole file unreadable, never a short file.
+    if (n < 0) return Failed(FileState::Unreadable);
+    if (n == 0) break;
+    result.bytes.append(chunk.data(), static_cast<std::size_t>(n));
+  }
+  if (result.bytes.size() > maxBytes) {
+    result.bytes.resize(maxBytes);
+    result.truncated = true;
+  }
+  return result;
+}
+
+std::vector<std::string> SplitTextLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::string line;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    char c = bytes[i];
+    const char c = bytes[i];
     if (c == '\r' || c == '\n') {
       lines.push_back(Cp1252ToUtf8(line));
       line.clear();
@@ -94,37 +248,88 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
   return lines;
 }
 
+std::string JoinTextLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& line : lines) bytes += Utf8ToCp1252(line) + "\r\n";
+  return bytes;
+}
+
+TextFile ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes) {
+  FileBytes read = ReadFileBytes(file, maxBytes);
+  TextFile text;
+  text.state = read.state;
+  if (read.state == FileState::Read) text.lines = SplitTextLines(read.bytes);
+  return text;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file, std::size_t maxBytes) {
+  TextFile text = ReadTextFile(file, maxBytes);
+  if (text.state != FileState::Read) return std::nullopt;
+  return std::move(text.lines);
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+  const std::size_t length = 1 + file.size() + 1 + kTempTagLength + kTempSuffix.size();
+  return name.size() == length && name.front() == '.' && name.substr(1, file.size()) == file &&
+         name[1 + file.size()] == '.' && name.substr(name.size() - kTempSuffix.size()) == kTempSuffix;
+}
+
+std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+  auto failed = [](int error) { return std::error_code(error, std::generic_category()); };
+  const auto target = FinalTarget(file);
+  if (!target) return failed(ELOOP);
+  if (!target->has_filename()) return failed(EISDIR);
+  const std::string name = target->filename().string();
+  const std::filesystem::path folderPath = target->has_parent_path() ? target->parent_path() : ".";
+
+  Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) return failed(errno);
+  if (!LockFolder(folder.get())) return failed(errno == EWOULDBLOCK ? ETIMEDOUT : errno);
+  RemoveStaleTemporaries(folder.get(), name);
+
+  struct stat old {};
+  const bool exists = ::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  // A directory, FIFO or device under the name is never replaced.
+  if (exists && !S_ISREG(old.st_mode)) return failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+
+  std::string temp;
+  Descriptor out;
+  for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
+    temp = TempName(name);
+    out.Reset(::openat(folder.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!out.valid() && errno != EEXIST) return failed(errno);
+  }
+  if (!out.valid()) return failed(EEXIST);
+
+  int error = 0;
+  if (exists) {
+    // Owner first: changing it may clear the set-id bits that the mode then restores.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) (void)::fchown(out.get(), old.st_uid, old.st_gid);
+    if (::fchmod(out.get(), old.st_mode & 07777) != 0) error = errno;
+  }
+  if (!error) error = WriteAll(out.get(), bytes);
+  if (!error && ::fsync(out.get()) != 0) error = errno;
+  if (!out.Reset() && !error) error = errno;  // a delayed write error
+  if (!error && ::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) error = errno;
+  if (error) {
+    ::unlinkat(folder.get(), temp.c_str(), 0);
+    return failed(error);
+  }
+  // The rename itself reaches the disk only with the folder.
+  if (::fsync(folder.get()) != 0 && errno != EINVAL) return failed(errno);
+  return {};
+}
+
+bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+  return !TryWriteFileBytes(file, bytes);
+}
+
 bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  return !TryWriteTextLines(file, lines);
+  return !TryWriteFileBytes(file, JoinTextLines(lines));
 }
 
 std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  std::string bytes;
-  for (const auto& line : lines) bytes += Utf8ToCp1252(line) + "\r\n";
-
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return {errno, std::generic_category()};
-  std::error_code error;
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = {n < 0 ? errno : ENOSPC, std::generic_category()};
-      break;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (!error && ::fsync(fd) != 0) error = {errno, std::generic_category()};
-  if (::close(fd) != 0 && !error) error = {errno, std::generic_category()};
-  if (!error) std::filesystem::rename(temp, file, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-  }
-  return error;
+  return TryWriteFileBytes(file, JoinTextLines(lines));
 }
 
 std::filesystem::path FindNoCase(const std::filesystem::path& directory, std::string_view name) {

@@ -2,7 +2,12 @@
 // The program's own data files: 8-bit Windows-1252 text with CR LF line ends,
 // read leniently (LF alone is accepted) and rewritten atomically, so a crash or a
 // full disk never leaves half a file behind. Texts in memory are UTF-8.
+//
+// Files in the program's directory may be damaged or hostile: readers open only
+// regular files, never block on a FIFO or device, read a bounded number of bytes,
+// and tell a missing file from one that exists but cannot be read.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,18 +21,60 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string Utf8ToCp1252(std::string_view text);
 
-// The file's lines without their line ends, converted to UTF-8; nullopt when it
-// cannot be opened. At most maxBytes are read, so a huge or hostile file cannot
-// exhaust memory.
+enum class FileState {
+  Read,        // the file was read
+  Missing,     // there is no such file (nor a folder on the way to it)
+  Unreadable,  // something is there but could not be read: no permission, not a
+               // regular file, or a read error part way through it
+};
+
+struct FileBytes {
+  FileState state = FileState::Missing;
+  std::string bytes;       // empty unless Read
+  bool truncated = false;  // the file is longer than the cap; bytes holds its start
+};
+
+// At most maxBytes of a regular file.
+FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes);
+
+struct TextFile {
+  FileState state = FileState::Missing;
+  std::vector<std::string> lines;  // empty unless Read
+};
+
+// The file's lines without their line ends, converted to UTF-8. At most maxBytes
+// are read, so a huge or hostile file cannot exhaust memory.
+TextFile ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes = 1 << 20);
+// The same, with a missing and an unreadable file both giving nullopt.
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& file,
                                                       std::size_t maxBytes = 1 << 20);
 
-// Writes the lines, each ended by CR LF, through a temporary file in the same
-// directory that then replaces the file. Returns false (and leaves the old file
-// untouched) when anything fails.
+// The lines of 8-bit text (CR LF, LF or CR line ends) as UTF-8; a last line without
+// a line end counts, an empty one after the last line end does not.
+std::vector<std::string> SplitTextLines(std::string_view bytes);
+// The lines as the files hold them: Windows-1252, each ended by CR LF.
+std::string JoinTextLines(const std::vector<std::string>& lines);
+
+// Replaces the file's content atomically: a reader, a crash or a kill at any moment
+// sees the whole old or the whole new content. The bytes go to a temporary file of
+// a unique name in the same folder, flushed to disk, which then takes the file's
+// name; the folder is flushed after that. Writers in the folder are serialised
+// across processes by an advisory lock, so two copies of the game writing one file
+// never mix their contents. The file keeps its permissions and owner; a symbolic
+// link is written through to its target and stays a link. Temporaries left by a
+// killed writer are never read and are removed by the next write.
+// Returns the system's reason (and leaves the old file untouched) when anything
+// fails, also when the name holds something other than a regular file.
+std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+// The same, false when it failed.
+bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+// JoinTextLines written with WriteFileBytes.
 bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 // The same write, telling why it failed: the system's error, or no error.
 std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// True for the names WriteFileBytes gives its temporary files while writing `file`.
+bool IsTemporaryOf(std::string_view name, std::string_view file);
 
 // The entry of `directory` whose name equals `name` without regard to letter case;
 // `directory / name` when none does.

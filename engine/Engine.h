@@ -118,6 +118,8 @@ class Engine : public GameState, public Model {
   void ApplySettings(int soundsOn, int musicOn);
   // No audio output: both menu items cleared and disabled, the radio greyed.
   void NoSoundDevice();
+  // Each rewrites the settings file; a failed write is told once (until a write
+  // succeeds again) and play goes on with the new choice.
   void ToggleSounds();
   void ToggleMusic();
 
@@ -156,10 +158,12 @@ class Engine : public GameState, public Model {
   void DrawBoxAtItsCell();
   void RemoveWord(int row, int column, int rowStep, int columnStep, int length);
   void LoadTiles();
+  void SaveSettings();
 
   Host& host_;
   const VolumeContent& volume_;
   std::array<Image, kTileImageCount + 1> ImageList1;  // 1-based
+  bool settingsFailureTold_ = false;
 };
 
 }  // namespace tavro

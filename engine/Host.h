@@ -41,8 +41,8 @@ class Host {
   virtual long MusicPosition() = 0;
   virtual long MusicLength() = 0;
 
-  // Rewrites the settings file with the two flags.
-  virtual void WriteSettings(int soundsOn, int musicOn) = 0;
+  // Rewrites the settings file with the two flags; false when it could not be written.
+  virtual bool WriteSettings(int soundsOn, int musicOn) = 0;
 
   virtual Answer MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) = 0;
   // Cancel gives an empty text.

@@ -1,6 +1,7 @@
 // The Options menu's two toggles and the settings they come from.
 
 #include "engine/Engine.h"
+#include "engine/Texts.h"
 
 namespace tavro {
 
@@ -19,23 +20,34 @@ void Engine::NoSoundDevice() {
   RadioGreyed = true;
 }
 
+void Engine::SaveSettings() {
+  if (host_.WriteSettings(SoundsOn, MusicOn)) {
+    settingsFailureTold_ = false;
+    return;
+  }
+  // Said once: every further toggle on the same unwritable disk would say it again.
+  if (settingsFailureTold_) return;
+  settingsFailureTold_ = true;
+  host_.MessageBox(msg::kSettingsUnsaved, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
+}
+
 void Engine::ToggleSounds() {
   SoundsOn = SoundsOn == 1 ? 0 : 1;
   MenuAt(MenuItem::Sounds).checked = SoundsOn != 0;
-  host_.WriteSettings(SoundsOn, MusicOn);
+  SaveSettings();
 }
 
 void Engine::ToggleMusic() {
   if (MusicOn == 1) {
     MusicOn = 0;
     MenuAt(MenuItem::Music).checked = false;
-    host_.WriteSettings(SoundsOn, MusicOn);
+    SaveSettings();
     host_.MusicCommand("Stop");
     host_.MusicCommand("CLOSE");
   } else {
     MusicOn = 1;
     MenuAt(MenuItem::Music).checked = true;
-    host_.WriteSettings(SoundsOn, MusicOn);
+    SaveSettings();
     host_.MusicFileName(MusicFile);
     for (auto command : {"Stop", "CLOSE", "Open", "Play"}) host_.MusicCommand(command);
   }

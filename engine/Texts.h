@@ -23,6 +23,10 @@ inline constexpr std::string_view kNewGameQuestion = "Are you sure you want to s
 inline constexpr std::string_view kNewGameTitle = "NEW GAME";
 inline constexpr std::string_view kExitQuestion = "Do you really want to leave this great game?";
 inline constexpr std::string_view kExitTitle = "EXIT GAME";
+inline constexpr std::string_view kFileErrorTitle = "File Error";
+inline constexpr std::string_view kTopTenUnreadable = "The top ten table could not be read.";
+inline constexpr std::string_view kTopTenUnsaved = "The top ten table could not be saved.";
+inline constexpr std::string_view kSettingsUnsaved = "The settings could not be saved.";
 }  // namespace msg
 
 // ---- Status texts ----

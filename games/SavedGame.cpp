@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -185,11 +184,12 @@ SavedGameRead ReadSavedGame(std::istream& in, std::string_view header) {
 }
 
 SavedGameRead ReadSavedGameFile(const std::filesystem::path& file, std::string_view header) {
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) return {SavedGameError::CannotOpen, {}};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {SavedGameError::CannotOpen, {}};
-  return ReadSavedGame(in, header);
+  // Regular files only, without blocking: a FIFO or device picked in the dialog is
+  // no saved game and must not hang the game.
+  const FileBytes read = ReadFileBytes(file, kMaxSavedGameBytes);
+  if (read.state != FileState::Read) return {SavedGameError::CannotOpen, {}};
+  if (read.truncated) return {SavedGameError::NotASavedGame, {}};
+  return ParseSavedGame(read.bytes, header);
 }
 
 bool WriteSavedGameFile(const std::filesystem::path& file, const SavedGame& game, std::string_view header) {

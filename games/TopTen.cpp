@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "engine/Format.h"
 #include "engine/MediaFiles.h"
+#include "engine/Texts.h"
 
 namespace tavro {
 
@@ -41,12 +42,22 @@ void TopTen::Open() {
   const int entryLevel = engine_.Level;
   const auto file = FindNoCase(tableDirectory_, show_.TableFile);
   auto& table = show_.Entries;
-  if (!show_.TableFile.empty()) {
+  bool readable = !show_.TableFile.empty();
+  if (readable) {
+    // Until the player has a table of their own, the shipped one is shown.
     std::error_code error;
     const bool own = shippedDirectory_.empty() || std::filesystem::exists(file, error);
-    table = ReadTopTen(own ? file : FindNoCase(shippedDirectory_, show_.TableFile));
+    const TopTenFile read = ReadTopTenFile(own ? file : FindNoCase(shippedDirectory_, show_.TableFile));
+    table = read.table;
+    // A table that is there but cannot be read is left alone: rewriting it would
+    // keep only the new entry.
+    if (read.state == FileState::Unreadable) {
+      readable = false;
+      host_.MessageBox(msg::kTopTenUnreadable, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
+      engine_.MousePointer = Cursor::Default;
+    }
   }
-  if (engine_.Score != 0 && engine_.GameOverState != 0 && !show_.TableFile.empty()) {
+  if (engine_.Score != 0 && engine_.GameOverState != 0 && readable) {
     const int place = TopTenPlace(table, engine_.Score);
     if (place <= kTopTenPlaces) {
       // Whoever earns a place names it, even in a table that is out of order.
@@ -54,7 +65,7 @@ void TopTen::Open() {
       InsertTopTen(table, place, engine_.PlayerName, engine_.Score, entryLevel);
     }
     if (!WriteTopTen(file, table))
-      host_.MessageBox("The top ten table could not be saved.", "File Error", Buttons::Ok, Icon::Exclamation);
+      host_.MessageBox(msg::kTopTenUnsaved, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
     engine_.MousePointer = Cursor::Default;
   }
 

@@ -91,10 +91,15 @@ std::vector<std::string> TopTenLines(const TopTenTable& table) {
   return lines;
 }
 
-TopTenTable ReadTopTen(const std::filesystem::path& file) {
-  auto lines = ReadTextLines(file, kMaxTableBytes);
-  return lines ? ParseTopTen(*lines) : TopTenTable{};
+TopTenFile ReadTopTenFile(const std::filesystem::path& file) {
+  const TextFile text = ReadTextFile(file, kMaxTableBytes);
+  TopTenFile read;
+  read.state = text.state;
+  if (text.state == FileState::Read) read.table = ParseTopTen(text.lines);
+  return read;
 }
+
+TopTenTable ReadTopTen(const std::filesystem::path& file) { return ReadTopTenFile(file).table; }
 
 bool WriteTopTen(const std::filesystem::path& file, const TopTenTable& table) {
   return WriteTextLines(file, TopTenLines(table));

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Files.h"
+
 namespace tavro {
 
 inline constexpr int kTopTenPlaces = 10;
@@ -48,7 +50,16 @@ struct TopTenView {
   bool NamesFlash = false;   // the first place's flash: bright red instead of light cyan
 };
 
-// A missing or unreadable file reads as an empty table.
+struct TopTenFile {
+  FileState state = FileState::Missing;
+  TopTenTable table;  // empty unless the file was read
+};
+
+// The table of a file. A missing file is an empty table; a file that exists but
+// cannot be read (no permission, not a regular file, a read error part way) is
+// Unreadable, and must then never be rewritten: its entries would be lost.
+TopTenFile ReadTopTenFile(const std::filesystem::path& file);
+// The table alone: missing and unreadable files both read as an empty table.
 TopTenTable ReadTopTen(const std::filesystem::path& file);
 // Rewrites the file atomically; false when it could not be written (the old file stays).
 bool WriteTopTen(const std::filesystem::path& file, const TopTenTable& table);

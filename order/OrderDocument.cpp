@@ -1,5 +1,6 @@
 #include "order/OrderDocument.h"
 
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -123,13 +124,24 @@ void AddProducts(std::vector<std::string>& lines, const OrderState& order) {
       lines.push_back(std::string(kProductIndent) + std::string(OrderLine(order.edition, i)));
 }
 
+// The typed entries as the document prints them: a line end, tab or other control
+// character pasted into a box becomes a blank, so an entry stays on its own line
+// of the file and the printout.
+std::array<std::string, kFields> Printable(const std::array<std::string, kFields>& fields) {
+  std::array<std::string, kFields> printable = fields;
+  for (std::string& entry : printable)
+    for (char& c : entry)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return printable;
+}
+
 // The amount a shown text stands for: its digits read as cents or pence.
 Exact ValueOfShown(const std::string& shown) { return DigitsOf(shown) * kCent; }
 
 std::vector<std::string> UsaDocument(const OrderState& order, const CalendarDate& date) {
   using namespace usa;
   const auto& maker = contact::kMaker;
-  const auto& f = order.fields;
+  const auto f = Printable(order.fields);
   const Totals totals = ComputeTotals(order);
   std::vector<std::string> lines;
   lines.push_back(std::string(kTitle) + DocumentDate(date));
@@ -187,7 +199,7 @@ std::vector<std::string> UsaDocument(const OrderState& order, const CalendarDate
 std::vector<std::string> UkDocument(const OrderState& order) {
   using namespace uk;
   const auto& publisher = contact::kPublisher;
-  const auto& f = order.fields;
+  const auto f = Printable(order.fields);
   const Totals totals = ComputeTotals(order);
   const Exact goods = ValueOfShown(totals.subTotalText);
   std::vector<std::string> lines;

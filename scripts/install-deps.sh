@@ -16,6 +16,8 @@ packages=(
   # tests only: a window manager for focus and full-screen under Xvfb, the
   # launcher and metainfo validators, and the Debian package tools cpack uses
   openbox desktop-file-utils appstream dpkg-dev
+  # tests only: the fuzz targets
+  clang libclang-rt-14-dev
 )
 test_packages=(
   cups printer-driver-cups-pdf

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <vector>
+
+#include "base/Files.h"
 
 namespace tavro {
 
@@ -193,17 +194,16 @@ MidiLength ReadMidiLength(std::span<const std::uint8_t> bytes) {
 }
 
 MidiLength ReadMidiFileLength(const std::filesystem::path& file) {
+  // A file known to be too big is refused before any of it is read.
   std::error_code error;
   const auto size = std::filesystem::file_size(file, error);
-  if (error) return MidiError{"cannot open " + file.string()};
-  if (size > kMaxMidiFileBytes) return MidiError{"file larger than " + std::to_string(kMaxMidiFileBytes) + " bytes"};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return MidiError{"cannot open " + file.string()};
-  // One byte more than the cap, in case the file grew since its size was read.
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return ReadMidiLength(bytes);
+  if (!error && size > kMaxMidiFileBytes) return MidiError{"file larger than " + std::to_string(kMaxMidiFileBytes) + " bytes"};
+  const FileBytes read = ReadFileBytes(file, kMaxMidiFileBytes);
+  if (read.state == FileState::Missing) return MidiError{"no file " + file.string()};
+  if (read.state == FileState::Unreadable) return MidiError{"cannot read " + file.string()};
+  if (read.truncated) return MidiError{"file larger than " + std::to_string(kMaxMidiFileBytes) + " bytes"};
+  const auto* data = reinterpret_cast<const std::uint8_t*>(read.bytes.data());
+  return ReadMidiLength(std::span<const std::uint8_t>(data, read.bytes.size()));
 }
 
 }  // namespace tavro

@@ -25,7 +25,8 @@ struct MidiError {
 using MidiLength = std::variant<long, MidiError>;
 
 MidiLength ReadMidiLength(std::span<const std::uint8_t> bytes);
-// Reads at most kMaxMidiFileBytes; a larger file is an error.
+// Reads at most kMaxMidiFileBytes of a regular file, never blocking on a FIFO or
+// device; a larger file, or one that is not there or cannot be read, is an error.
 MidiLength ReadMidiFileLength(const std::filesystem::path& file);
 
 }  // namespace tavro

@@ -61,7 +61,7 @@ class QtHost : public Host, public FormServices {
   void MusicCommand(std::string_view command) override;
   long MusicPosition() override;
   long MusicLength() override;
-  void WriteSettings(int soundsOn, int musicOn) override;
+  bool WriteSettings(int soundsOn, int musicOn) override;
   Answer MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) override;
   std::string InputBox(std::string_view prompt, std::string_view title, std::string_view initial) override;
   std::string FileDialog(FileDialogMode mode, std::string_view title, std::string_view filters,

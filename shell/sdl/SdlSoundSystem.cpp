@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kCueChannel = 0;
+// A WAV cue file larger than this is not one of ours; it is not read.
+constexpr std::size_t kMaxCueBytes = 16u << 20;
 // SDL_mixer drives FluidSynth's gain up to 1.2 at full music volume, where our
 // full-band tunes clip and drown the cues. A quarter (gain 0.3) puts a typical
 // tune at -17 to -20 dB RMS with its peaks just under full scale: level with the
@@ -53,6 +56,22 @@ bool IsSilentDriver(const char* name) {
   return driver == "dummy" || driver == "disk";
 }
 
+std::string Lower(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// The whole of a cue file, read as a regular file only and bounded; nothing when
+// it cannot be read.
+std::optional<std::string> CueBytes(const std::filesystem::path& file) {
+  if (file.empty()) return std::nullopt;
+  FileBytes read = ReadFileBytes(file, kMaxCueBytes);
+  if (read.state != FileState::Read || read.truncated || read.bytes.empty()) return std::nullopt;
+  return std::move(read.bytes);
+}
+
 bool Exists(const std::filesystem::path& file) {
   std::error_code error;
   return std::filesystem::is_regular_file(file, error);
@@ -60,11 +79,14 @@ bool Exists(const std::filesystem::path& file) {
 
 // How long a WAV file sounds; nothing when it cannot be read. Needs no audio device.
 std::optional<Clock::duration> WaveLength(const std::filesystem::path& file) {
-  if (!Exists(file)) return std::nullopt;
+  const auto wave = CueBytes(file);
+  if (!wave) return std::nullopt;
+  SDL_RWops* in = SDL_RWFromConstMem(wave->data(), static_cast<int>(wave->size()));
+  if (!in) return std::nullopt;
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes)) return std::nullopt;
+  if (!SDL_LoadWAV_RW(in, 1, &spec, &samples, &bytes)) return std::nullopt;
   SDL_FreeWAV(samples);
   const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
   if (bytesPerSecond <= 0) return std::nullopt;
@@ -109,7 +131,10 @@ class SdlSoundSystem : public SoundSystem {
         waitUntil_(std::move(waitUntil)) {
     // SIGTERM and SIGINT stay the program's: SDL would turn them into events nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    worker_ = std::thread([this] { Work(); });
+    worker_ = std::thread([this] {
+      Work();
+      SDL_TLSCleanup();  // SDL keeps per-thread data for threads it did not start until told
+    });
   }
 
   ~SdlSoundSystem() override {
@@ -124,9 +149,9 @@ class SdlSoundSystem : public SoundSystem {
     FreeTune();
     if (outputOpen_) {
       Mix_HaltChannel(-1);
-      FreeCue();
       Mix_CloseAudio();
     }
+    ForgetCues();
     current_ = nullptr;
     if (hasDevice_) {
       Mix_Quit();
@@ -136,14 +161,12 @@ class SdlSoundSystem : public SoundSystem {
 
   void PlayCue(std::string_view file, CueMode mode) override {
     AwaitStart();
-    const auto path = FindNoCase(programDir_, file);
     if (!hasDevice_) {
-      TimeCue(path, mode);
+      TimeCue(file, mode);
       return;
     }
     std::unique_lock output(output_);
-    Mix_Chunk* chunk = nullptr;
-    if (Exists(path) && EnsureOutput()) chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = EnsureOutput() ? Cue(file) : nullptr;
     if (!chunk) {
       output.unlock();
       // A synchronous cue that cannot play is simply skipped; an asynchronous one
@@ -154,14 +177,12 @@ class SdlSoundSystem : public SoundSystem {
     // One channel: the new cue cuts off whatever is playing. Halting reports the
     // old cue finished at once, so the flag below is the new cue's.
     Mix_HaltChannel(kCueChannel);
-    FreeCue();
-    cue_ = chunk;
     {
       std::lock_guard lock(cueDone_);
       cuePlaying_ = true;
     }
-    const bool started = Mix_PlayChannel(kCueChannel, cue_, 0) >= 0;
-    const Clock::duration length = ChunkLength(*cue_);
+    const bool started = Mix_PlayChannel(kCueChannel, chunk, 0) >= 0;
+    const Clock::duration length = ChunkLength(*chunk);
     output.unlock();
     Touch();
     if (!started) {
@@ -283,7 +304,6 @@ class SdlSoundSystem : public SoundSystem {
 
   void CloseOutput() {
     Mix_HaltChannel(-1);
-    FreeCue();
     Mix_CloseAudio();
     outputOpen_ = false;
   }
@@ -292,8 +312,11 @@ class SdlSoundSystem : public SoundSystem {
   bool EnsureOutput() { return outputOpen_ || OpenOutput(); }
 
   // Without a device a cue is silent, but takes its time like a played one.
-  void TimeCue(const std::filesystem::path& path, CueMode mode) {
-    const auto length = WaveLength(path);
+  void TimeCue(std::string_view file, CueMode mode) {
+    const std::string key = Lower(file);
+    auto known = silentCues_.find(key);
+    if (known == silentCues_.end()) known = silentCues_.emplace(key, WaveLength(FindNoCase(programDir_, file))).first;
+    const auto length = known->second;
     if (!length) {
       if (mode == CueMode::Async && alert_) alert_();
       return;
@@ -315,9 +338,36 @@ class SdlSoundSystem : public SoundSystem {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(chunk.alen / bytesPerSecond));
   }
 
-  void FreeCue() {
-    if (cue_) Mix_FreeChunk(cue_);
-    cue_ = nullptr;
+  // The decoded cue, from the file the first time it is asked for and kept after
+  // that: no disk read at every cue, and a damaged file is decoded (and refused)
+  // only once. Null when the file cannot play. Names match without regard to case,
+  // so "pellimar.wav" and "Pellimar.wav" share one cue. Call with output_ held and
+  // the output open.
+  Mix_Chunk* Cue(std::string_view file) {
+    // Cues are decoded to the output's format; an output that opens again in
+    // another format (rare: a different device) decodes them afresh.
+    OutputFormat format;
+    Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+    if (format != cueFormat_) {
+      ForgetCues();
+      cueFormat_ = format;
+    }
+    const std::string key = Lower(file);
+    if (auto known = cues_.find(key); known != cues_.end()) return known->second;
+    Mix_Chunk* chunk = nullptr;
+    if (const auto wave = CueBytes(FindNoCase(programDir_, file))) {
+      if (SDL_RWops* in = SDL_RWFromConstMem(wave->data(), static_cast<int>(wave->size())))
+        chunk = Mix_LoadWAV_RW(in, 1);
+    }
+    cues_.emplace(key, chunk);
+    return chunk;
+  }
+
+  // Only with no cue playing.
+  void ForgetCues() {
+    for (auto& [name, chunk] : cues_)
+      if (chunk) Mix_FreeChunk(chunk);
+    cues_.clear();
   }
 
   // Something played: the output stays open for a while.
@@ -441,7 +491,15 @@ class SdlSoundSystem : public SoundSystem {
 
   std::mutex output_;  // opening and closing the output, and playing cues on it
   std::atomic<bool> outputOpen_{false};
-  Mix_Chunk* cue_ = nullptr;
+  struct OutputFormat {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    bool operator==(const OutputFormat&) const = default;
+  };
+  OutputFormat cueFormat_;
+  std::map<std::string, Mix_Chunk*> cues_;  // decoded cues by lower-case name; null for one that cannot play
+  std::map<std::string, std::optional<Clock::duration>> silentCues_;  // without a device: cue lengths
 
   std::mutex cueDone_;
   std::condition_variable cueEnded_;

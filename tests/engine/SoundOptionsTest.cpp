@@ -54,6 +54,29 @@ TEST_F(SoundOptionsTest, SoundsToggleRewritesBothFlagsAndStopsNothing) {
   EXPECT_EQ(Sent(), (Lines{"settings 0,1,0", "settings 1,1,0"}));
 }
 
+TEST_F(SoundOptionsTest, FailedSettingsWriteIsToldOnceAndTheNewChoiceHolds) {
+  engine.ApplySettings(1, 1);
+  engine.MusicFile = "Midi4.mid";
+  host.settingsWritable = false;
+  engine.ToggleSounds();
+  engine.ToggleMusic();
+  engine.ToggleSounds();
+  EXPECT_EQ(host.Lines({"settings", "message", "music"}),
+            (Lines{"settings 0,1,0", "message File Error: The settings could not be saved.", "settings 0,0,0",
+                   "music Stop", "music CLOSE", "settings 1,0,0"}));
+  EXPECT_EQ(engine.SoundsOn, 1);
+  EXPECT_EQ(engine.MusicOn, 0);
+  EXPECT_FALSE(Checked(MenuItem::Music));
+
+  // Once a write has gone through, a later failure is told again.
+  host.settingsWritable = true;
+  engine.ToggleSounds();
+  host.settingsWritable = false;
+  host.ClearLog();
+  engine.ToggleSounds();
+  EXPECT_EQ(host.Lines({"message"}), (Lines{"message File Error: The settings could not be saved."}));
+}
+
 TEST_F(SoundOptionsTest, MusicToggleStopsOrRestartsTheCurrentTune) {
   engine.ApplySettings(0, 1);
   engine.MusicFile = "Midi4.mid";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -171,15 +173,17 @@ TEST_F(SavedGameFile, FilesOverSixtyFourKibibytesAreRefusedUnread) {
 
   std::ofstream(dir / "big.gam", std::ios::binary) << padded(1 << 20);
   EXPECT_EQ(ReadSavedGameFile(dir / "big.gam", kHeader1).error, SavedGameError::NotASavedGame);
-  // A file without end is read only up to the cap.
-  if (std::filesystem::exists("/dev/zero")) {
-    EXPECT_EQ(ReadSavedGameFile("/dev/zero", kHeader1).error, SavedGameError::NotASavedGame);
-  }
 }
 
-TEST_F(SavedGameFile, MissingFilesAndFoldersCannotBeOpened) {
+TEST_F(SavedGameFile, MissingFilesFoldersAndDevicesCannotBeOpened) {
   EXPECT_EQ(ReadSavedGameFile(dir / "none.gam", kHeader1).error, SavedGameError::CannotOpen);
   EXPECT_EQ(ReadSavedGameFile(dir, kHeader1).error, SavedGameError::CannotOpen);
+  // Neither a file without end nor a FIFO nobody writes to holds the game up.
+  ASSERT_EQ(::mkfifo((dir / "fifo.gam").c_str(), 0644), 0);
+  EXPECT_EQ(ReadSavedGameFile(dir / "fifo.gam", kHeader1).error, SavedGameError::CannotOpen);
+  if (std::filesystem::exists("/dev/zero")) {
+    EXPECT_EQ(ReadSavedGameFile("/dev/zero", kHeader1).error, SavedGameError::CannotOpen);
+  }
   EXPECT_FALSE(WriteSavedGameFile(dir / "no-such-folder" / "GAME1.GAM", Example(), kHeader1));
 }
 

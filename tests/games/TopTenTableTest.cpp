@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/FileFaults.h"
+
 namespace tavro {
 namespace {
 
@@ -133,8 +135,10 @@ TEST_F(TopTenTableFile, MissingHugeAndBinaryFilesGiveUsableTables) {
 TEST_F(TopTenTableFile, UnwritableTableReportsFailureAndKeepsTheOldFile) {
   const auto file = dir / "Ci.dat";
   Put(file, "Old\r\n 5\r\n 0-1\r\n");
-  fs::create_directories(dir / "Ci.dat.tmp");  // the temporary file cannot be created
-  EXPECT_FALSE(WriteTopTen(file, kFull));
+  {
+    testing::FileSizeLimit full(8);  // the disk fills up part way
+    EXPECT_FALSE(WriteTopTen(file, kFull));
+  }
   EXPECT_EQ(Bytes(file), "Old\r\n 5\r\n 0-1\r\n");
 }
 

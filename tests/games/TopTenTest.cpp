@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "games/TopTenTable.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/GamesFixture.h"
 
 namespace tavro::testing {
@@ -104,12 +106,45 @@ TEST_F(TopTen, OutOfOrderTableStillAsksTheNewEntrysName) {
 
 TEST_F(TopTen, UnwritableTableIsReportedAndKeepsTheOldFile) {
   Put("Hi.dat", "Old\r\n 5\r\n 0-1\r\n");
-  std::filesystem::create_directories(dir / "Hi.dat.tmp");
   GameOverWith(100, 2, 6);
   names = {"me"};
-  topTen.Open();
+  {
+    FileSizeLimit full(8);  // the disk fills up part way
+    topTen.Open();
+  }
   EXPECT_EQ(host.Lines({"message"}), std::vector<std::string>{"message File Error: The top ten table could not be saved."});
   EXPECT_EQ(Bytes("Hi.dat"), "Old\r\n 5\r\n 0-1\r\n");
+}
+
+TEST_F(TopTen, TableThatIsThereButCannotBeReadIsToldAndNeverRewritten) {
+  // A scoring game ends while the table cannot be read: it must not shrink to the
+  // new entry alone.
+  const std::function<void(const std::filesystem::path&)> tables[] = {
+      [](const std::filesystem::path& file) { std::filesystem::create_directories(file / "inside"); },
+      // A read error after the file was opened.
+      [](const std::filesystem::path& file) { std::filesystem::create_symlink("/proc/self/mem", file); },
+  };
+  for (const auto& makeTable : tables) {
+    std::filesystem::remove_all(dir / "An.dat");
+    makeTable(dir / "An.dat");
+    const auto before = std::filesystem::symlink_status(dir / "An.dat").type();
+    GameOverWith(5000);
+    names = {"me"};
+    host.ClearLog();
+    topTen.Open();
+    EXPECT_EQ(host.Lines({"message", "form"}),
+              std::vector<std::string>{"message File Error: The top ten table could not be read."});
+    EXPECT_EQ(std::filesystem::symlink_status(dir / "An.dat").type(), before) << "the table is left alone";
+    EXPECT_EQ(topTen.Show().Names, "Best Player:  ");
+    EXPECT_EQ(host.Lines({"music"}), (std::vector<std::string>{"music STOP", "music CLOSE"})) << "the game goes on";
+
+    // Opened from the menu during play, the table is only shown: the same word.
+    engine.GameOverState = 0;
+    host.ClearLog();
+    topTen.Open();
+    EXPECT_EQ(host.Lines({"message"}),
+              std::vector<std::string>{"message File Error: The top ten table could not be read."});
+  }
 }
 
 TEST_F(TopTen, NameDisplayFlashesTheFirstPlaceThenStepsThroughTheOthers) {

@@ -125,5 +125,18 @@ TEST(OrderDocument, CardLinesOnlyForCardPayments) {
   }
 }
 
+TEST(OrderDocument, PastedLineEndsAndControlsStayInTheirEntry) {
+  for (Edition edition : {Edition::USA, Edition::UK}) {
+    OrderState order = Order(edition, {7});
+    const auto plain = OrderDocument(order, {});
+    order.fields[Address] = "1 Long Road\r\nTOTAL:  $0.00\t\x1b";
+    const auto lines = OrderDocument(order, {});
+    ASSERT_EQ(lines.size(), plain.size());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(edition == Edition::USA ? 18 : 8, ' ') +
+                                                        "1 Long Road  TOTAL:  $0.00  "),
+              lines.end());
+  }
+}
+
 }  // namespace
 }  // namespace tavro::order

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
@@ -129,6 +130,24 @@ TEST_F(SdlSoundTest, CueThatCannotPlayAlertsOnlyWhenAsynchronous) {
   }
 }
 
+TEST_F(SdlSoundTest, EachCueIsReadFromDiskOnceAndKept) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  auto sound = Open();
+  sound->PlayCue("Short.wav", CueMode::Async);
+  sound->PlayCue("Broken.wav", CueMode::Async);
+  EXPECT_EQ(alerts, 1);
+  // Changes on disk after the first play are not seen: nothing is read again.
+  std::filesystem::remove(dir / "SHORT.WAV");
+  WriteFile(dir / "Broken.wav", Wave(0.4));
+  EXPECT_GE(Timed([&] { sound->PlayCue("short.WAV", CueMode::Sync); }), 0.9 * 0.4);
+  sound->PlayCue("Broken.wav", CueMode::Async);
+  EXPECT_EQ(alerts, 2) << "a damaged cue stays refused";
+
+  // A FIFO named like a cue is no sound and holds nothing up.
+  ASSERT_EQ(::mkfifo((dir / "Fifo.wav").c_str(), 0644), 0);
+  EXPECT_LT(Timed([&] { sound->PlayCue("Fifo.wav", CueMode::Sync); }), 0.1);
+}
+
 TEST_F(SdlSoundTest, NewCueCutsOffThePlayingOne) {
   const auto recording = dir / "out.raw";
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
@@ -238,6 +257,10 @@ TEST_F(SdlSoundTest, IdleOutputClosesAndOpensAgainForTheNextCue) {
   const auto closed = std::filesystem::file_size(recording);
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(std::filesystem::file_size(recording), closed) << "a closed output records nothing";
+
+  // A decoded cue outlives the closed output: it plays again with its file gone.
+  std::filesystem::remove(dir / "SHORT.WAV");
+  EXPECT_GE(Timed([&] { sound->PlayCue("Short.wav", CueMode::Sync); }), 0.9 * 0.4);
 
   // Opening again starts the recording afresh, with the new cue in it.
   sound->PlayCue("Long.wav", CueMode::Sync);

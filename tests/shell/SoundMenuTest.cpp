@@ -5,9 +5,12 @@
 #include <sstream>
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
@@ -94,6 +97,34 @@ class SoundMenuTest : public QObject {
     program.form.Action(MenuItem::Music)->trigger();
     QCOMPARE(program.SettingsFile(), std::string("1,0,0\r\n"));
     QCOMPARE(program.sound.calls, (Calls{"music Stop", "music CLOSE"}));
+  }
+
+  void unwritableSettingsAreToldOnceAndTheChoiceStillHolds() {
+    Program program("");
+    // Something that is not a file stands where the settings go: no one can write them.
+    std::filesystem::create_directories(program.programDir / "game.dat" / "inside");
+    program.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&program.form));
+    QStringList told;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&told] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        told << box->windowTitle() + ": " + box->text();
+        box->accept();
+      }
+    });
+    answer.start();
+    program.sound.calls.clear();
+    QTest::keyClick(&program.form, Qt::Key_D, Qt::ControlModifier);
+    QTRY_COMPARE(told, QStringList{"File Error: The settings could not be saved."});
+    program.form.Action(MenuItem::Music)->trigger();
+    QTest::qWait(50);
+    QCOMPARE(told.size(), 1);
+    QVERIFY(!program.Checked(MenuItem::Sounds));
+    QVERIFY(!program.Checked(MenuItem::Music));
+    QCOMPARE(program.sound.calls, (Calls{"music Stop", "music CLOSE"}));
+    QVERIFY(std::filesystem::is_directory(program.programDir / "game.dat" / "inside"));
   }
 
   void radioButtonChangesTheTuneAndKeepsTheFocusOnTheField() {

@@ -62,8 +62,9 @@ void FakeHost::MusicFileName(std::string_view file) { log.push_back("music file 
 
 void FakeHost::MusicCommand(std::string_view command) { log.push_back("music " + std::string(command)); }
 
-void FakeHost::WriteSettings(int soundsOn, int musicOn) {
+bool FakeHost::WriteSettings(int soundsOn, int musicOn) {
   log.push_back("settings " + std::to_string(soundsOn) + "," + std::to_string(musicOn) + ",0");
+  return settingsWritable;
 }
 
 Answer FakeHost::MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon) {

@@ -42,6 +42,7 @@ class FakeHost : public Host {
   std::function<void()> onRefresh;                      // runs at every refresh, after logging it
   long musicPosition = 0;
   long musicLength = 1;
+  bool settingsWritable = true;  // what WriteSettings answers
   std::map<std::string, Image> pictures;  // overrides; a name mapped to an empty image is missing
   bool missingPictures = false;           // every picture not in `pictures` is missing
 
@@ -58,7 +59,7 @@ class FakeHost : public Host {
   void MusicCommand(std::string_view command) override;
   long MusicPosition() override { return musicPosition; }
   long MusicLength() override { return musicLength; }
-  void WriteSettings(int soundsOn, int musicOn) override;
+  bool WriteSettings(int soundsOn, int musicOn) override;
   Answer MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) override;
   std::string InputBox(std::string_view prompt, std::string_view title, std::string_view initial) override;
   std::string FileDialog(FileDialogMode mode, std::string_view title, std::string_view filters,
