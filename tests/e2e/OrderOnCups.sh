@@ -23,34 +23,20 @@ done
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -x /usr/lib/cups/backend/cups-pdf ] && [ -f "$ppd" ] || skip "the cups-pdf driver is missing"
 
-work=$(mktemp -d)
+source "$(dirname "$0")/lib.sh"
 chmod 755 "$work"
 touch "$work/started"
-mkdir -p "$shots"
-xvfb_pid=""
-app_pid=""
 cupsd_pid=""
 job_user="tavro-order-$$"
 
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+cleanup_more() {
   [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  [ -n "$cupsd_pid" ] && wait "$cupsd_pid" 2>/dev/null || true
   # cups-pdf keeps its own copy of each job in its anonymous folder; ours go.
   find /var/spool/cups-pdf/ANONYMOUS -maxdepth 1 -name 'Order*-job_*.pdf' -newer "$work/started" \
     -delete 2>/dev/null || true
-  rm -rf "$work"
 }
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -n "${display:-}" ] && import -display ":$display" -window root "$shots/failure.png" 2>/dev/null || true
-  [ -s "$work/app.log" ] && { echo "--- the program said:"; tail -20 "$work/app.log"; } >&2
-  [ -f "$work/cups/log/error_log" ] && tail -20 "$work/cups/log/error_log" >&2
-  exit 1
-}
+fail_more() { [ -f "$work/cups/log/error_log" ] && tail -20 "$work/cups/log/error_log"; }
 
 # --- The private CUPS server: its own configuration, socket and spool. ---
 cups=$work/cups
@@ -104,54 +90,9 @@ lpadmin -d pdf || fail "lpadmin could not make the queue the default"
 [ "$(lpstat -d)" = "system default destination: pdf" ] || fail "the queue is not the default: $(lpstat -d)"
 
 # --- The program on a private X server. ---
-cp -r "$program_dir" "$work/Tavro"
-program="$work/Tavro/$(basename "$program_dir")"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=$(tr -d '[:space:]' <"$work/display")
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
-export QT_QPA_PLATFORM=xcb
-CUPS_USER=$job_user "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_display
+CUPS_USER=$job_user start_program "$program_dir"
 
-xdo() { xdotool "$@" 2>/dev/null; }
-wait_window() {
-  local pattern=$1 id=""
-  for _ in $(seq 100); do
-    id=$(xdo search --onlyvisible --name "$pattern" | tail -1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-# Waits for the main window itself (the intro before it has the same caption); prints its id.
-wait_main() {
-  local id
-  for _ in $(seq 200); do
-    for id in $(xdo search --onlyvisible --name "$1" || true); do
-      xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | grep -q '"MainForm"' && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-
-gone() {
-  for _ in $(seq 100); do
-    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable' || return 0
-    sleep 0.1
-  done
-  return 1
-}
-geometry() { xdo getwindowgeometry --shell "$1"; }
-# Keys go to the window under the pointer on a server without a window manager.
-point_at() {
-  eval "$(geometry "$1" | sed 's/^/AT_/')"
-  xdo mousemove $((AT_X + ${2:-20})) $((AT_Y + ${3:-20}))
-  sleep 0.2
-}
 keys() { for k in "$@"; do xdo key "$k"; sleep 0.05; done; }
 typed() { xdo type --delay 20 "$1"; }
 # Answers the message box titled $1 with Enter; prints its window id first.
@@ -161,28 +102,13 @@ answer() {
   import -window root "$shots/$2.png"
   point_at "$box"
   xdo key Return
-  gone "$box" || fail "the message box \"$1\" stayed open"
+  wait_gone "$box" || fail "the message box \"$1\" stayed open"
 }
 
-main=$(wait_main "^${caption}\$") || fail "the main window did not show"
-sleep 0.5
+wait_main "$caption"
 
 # A game falls behind the forms: New Game, the first theme, GO.
-point_at "$main" 20 200
-xdo click 1
-xdo key ctrl+n
-levels=""
-for _ in $(seq 100); do
-  for id in $(xdo search --onlyvisible --name "^${caption}\$"); do [ "$id" != "$main" ] && levels=$id; done
-  [ -n "$levels" ] && break
-  sleep 0.1
-done
-[ -n "$levels" ] || fail "New Game did not open the theme form"
-point_at "$levels" 133 74
-xdo click 1
-wait_window "^${theme_caption}\$" >/dev/null || fail "the caption did not name the theme"
-gone "$levels" || fail "the theme form stayed open"
-sleep 0.5
+start_first_theme "$main" "$caption" "$theme_caption"
 point_at "$main" 20 200
 xdo key Return
 sleep 1
@@ -198,8 +124,8 @@ sleep 0.3
 import -window root "$shots/behind-1.png"
 sleep 2
 import -window root "$shots/behind-2.png"
-eval "$(geometry "$main" | sed 's/^/MAIN_/')"
-field="378x300+$((MAIN_X + 135))+$((MAIN_Y + MAIN_HEIGHT - 445 + 8))"
+field_geometry "$main"
+field="378x300+${field_x}+${field_y}"
 convert "$shots/behind-1.png" -crop "$field" +repage "$work/field-1.png"
 convert "$shots/behind-2.png" -crop "$field" +repage "$work/field-2.png"
 difference=$(compare -metric AE "$work/field-1.png" "$work/field-2.png" null: 2>&1 || true)
@@ -231,7 +157,7 @@ import -window root "$shots/usa-filled.png"
 for _ in $(seq 15); do keys shift+Tab; done
 keys space
 answer "Pellimar Software Catalog" usa-saved
-saved="$work/Tavro/Order.txt"
+saved="$program_copy/Order.txt"
 [ -f "$saved" ] || fail "no Order.txt beside the program"
 grep -q "Order Form  $(date +%m-%d-%y)" <(iconv -f WINDOWS-1252 -t UTF-8 "$saved") || fail "Order.txt is not dated today"
 
@@ -270,7 +196,7 @@ grep -q "TOTAL:  \$   313.50" "$shots/usa-printed.txt" || fail "the printed tota
 
 point_at "$usa" 100 30
 keys space   # the focus is on Cancel, now "Exit"
-gone "$usa" || fail "Exit did not close the USA form"
+wait_gone "$usa" || fail "Exit did not close the USA form"
 
 # --- The U.K. form: one product, printed. ---
 point_at "$main" 20 200
@@ -303,7 +229,7 @@ pdftotext -fixed 6.02 "$ukjob" - >"$shots/uk-printed.txt"
 grep -q "TOTAL:  £    13.75" "$shots/uk-printed.txt" || fail "the U.K. total is not £13.75"
 grep -q "Zoe Ashworth" "$shots/uk-printed.txt" || fail "the buyer's name is not on the U.K. order"
 keys space   # the focus is on Cancel, now "Exit"
-gone "$uk" || fail "Exit did not close the U.K. form"
+wait_gone "$uk" || fail "Exit did not close the U.K. form"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
 echo "PASS"

@@ -76,33 +76,11 @@ echo "intro on screen for ${intro_ms} ms"
 
 # ---- A game: the first theme, started with Enter ----
 focus_main() {
-  # Keys go to the window under the pointer on a server without a window manager.
-  xdo mousemove $((MAIN_X + 20)) $((MAIN_Y + MAIN_HEIGHT - 20))
+  point_at "$main"
   xdo click 1
-  sleep 0.2
 }
-focus_main
-xdo key ctrl+n
-levels=""
-for _ in $(seq 100); do
-  for id in $(xdo search --onlyvisible --pid "$app_pid"); do
-    [ "$id" != "$main" ] && [ "$(xdo getwindowname "$id")" = "$caption" ] && levels=$id
-  done
-  [ -n "$levels" ] && break
-  sleep 0.1
-done
-[ -n "$levels" ] || fail "New Game did not open the theme form"
-geometry_of "$levels" LEVELS
-xdo mousemove $((LEVELS_X + 33 + 100)) $((LEVELS_Y + 14 + 60))
-sleep 0.2
-xdo click 1
-wait_gone "$levels" || fail "the theme form stayed open"
-sleep 0.5
-
-# The field lies under the menu bar: the client area is 445 pixels high.
-menu=$((MAIN_HEIGHT - 445))
-field_x=$((MAIN_X + 135))
-field_y=$((MAIN_Y + menu + 8))
+start_first_theme "$main" "$caption"
+field_geometry "$main"
 points="113x22+$((field_x + 256))+$((field_y - 8 + 344 + 56))"
 
 # ---- The about box during play ----

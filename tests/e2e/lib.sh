@@ -2,7 +2,8 @@
 # copy of its directory, windows found by the part they play (their X window
 # role), geometry and screenshots. Source it after setting `shots`.
 
-work=$(mktemp -d)
+# No dot anywhere in the path: the saved-game extension rule looks at the whole path.
+work=$(mktemp -d "${TMPDIR:-/tmp}/tavro-e2e-XXXXXX")
 mkdir -p "$shots"
 xvfb_pid=""
 app_pid=""
@@ -14,6 +15,7 @@ cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
   [ -n "$xev_pid" ] && kill "$xev_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if declare -F cleanup_more >/dev/null; then cleanup_more; fi
   wait 2>/dev/null || true
   [ -n "${KEEP_WORK:-}" ] && cp "$work"/app.log "$work"/xev.log "$shots"/ 2>/dev/null; rm -rf "$work"
 }
@@ -23,6 +25,7 @@ fail() {
   echo "FAIL: $*" >&2
   [ -n "$display" ] && import -display ":$display" -window root "$shots/failure.png" 2>/dev/null || true
   [ -s "$work/app.log" ] && { echo "--- the program said:"; tail -20 "$work/app.log"; } >&2
+  if declare -F fail_more >/dev/null; then fail_more >&2; fi
   exit 1
 }
 
@@ -39,13 +42,38 @@ start_display() {
   export QT_QPA_PLATFORM=xcb
 }
 
-# Starts the program from a copy of its directory, so the run never touches the build's tables.
+# Starts the program from a copy of its directory, so the run never touches the
+# build's tables; a later start of the same program uses the same copy, which
+# `program_copy` names.
 start_program() {
-  local program_dir=$1
-  cp -r "$program_dir" "$work/Tavro"
-  "$work/Tavro/$(basename "$program_dir")" >"$work/app.log" 2>&1 &
+  local name
+  name=$(basename "$1")
+  program_copy="$work/$name"
+  [ -d "$program_copy" ] || cp -r "$1" "$program_copy"
+  "$program_copy/$name" >>"$work/app.log" 2>&1 &
   app_pid=$!
   echo "$app_pid" >"$work/app.pid"
+}
+
+# Ends the running program.
+stop_program() {
+  [ -n "$app_pid" ] || return 0
+  kill "$app_pid" 2>/dev/null || true
+  for _ in $(seq 20); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+
+# Waits until a visible window's name matches the pattern; prints its id.
+wait_window() {
+  local id
+  for _ in $(seq "${2:-100}"); do
+    id=$(xdo search --onlyvisible --name "$1" | tail -1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }
 
 role_of() { xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p'; }
@@ -70,6 +98,15 @@ wait_role() {
   return 1
 }
 
+# Waits for the main window with its caption, past the intro that shares the
+# caption; sets `main`.
+wait_main() {
+  main=$(wait_role MainForm 300) || fail "the main window did not show"
+  [ "$(xdo getwindowname "$main")" = "$1" ] || fail "the main window's caption is not $1"
+  wait_gone "$(find_role IntroForm)" || fail "the intro stayed open"
+  sleep 0.5
+}
+
 # Waits until the window is no longer viewable (at once for no window at all).
 wait_gone() {
   [ -n "$1" ] || return 0
@@ -82,6 +119,55 @@ wait_gone() {
 
 # Sets <PREFIX>_X, _Y, _WIDTH, _HEIGHT of a window.
 geometry_of() { eval "$(xdo getwindowgeometry --shell "$1" | sed "s/^/$2_/")"; }
+
+# Keys go to the window under the pointer on a server without a window manager:
+# the pointer rests at ($2, $3) of the window, by default 20 pixels in from its
+# bottom left corner.
+point_at() {
+  geometry_of "$1" AT
+  xdo mousemove $((AT_X + ${2:-20})) $((AT_Y + ${3:-AT_HEIGHT - 20}))
+  sleep 0.2
+}
+
+# From the title: New Game by its key (again, while a busy machine is still
+# settling the window), a click on the first theme, and its presentation played
+# out, so the level waits for GO. Sets `levels` to the theme form's window.
+# Usage: start_first_theme <main window> <main caption> [<first theme's caption>]
+start_first_theme() {
+  local id
+  levels=""
+  for _ in $(seq 4); do
+    point_at "$1"
+    xdo click 1
+    xdo key ctrl+n
+    for _ in $(seq 40); do
+      for id in $(xdo search --onlyvisible --name "^$2\$"); do [ "$id" != "$1" ] && levels=$id; done
+      [ -n "$levels" ] && break 2
+      sleep 0.1
+    done
+  done
+  [ -n "$levels" ] || fail "New Game did not open the theme form"
+  import -window root "$shots/theme-form.png"
+  # The first theme's click area: 201 x 119 at (33, 14).
+  point_at "$levels" 133 74
+  xdo click 1
+  [ -z "${3:-}" ] || wait_window "^$3\$" >/dev/null || fail "the caption did not name the theme"
+  # The presentation holds the program; the form closes after it.
+  wait_gone "$levels" || fail "the theme form stayed open"
+  sleep 0.5
+}
+
+# Where the field (378 x 333 at (135, 8) of the client area, which lies under the
+# menu bar) and the status panel (at (135, 344)) are on the screen: sets
+# field_x, field_y, panel_x and panel_y.
+field_geometry() {
+  geometry_of "$1" FIELD_OF
+  local menu=$((FIELD_OF_HEIGHT - 445))
+  field_x=$((FIELD_OF_X + 135))
+  field_y=$((FIELD_OF_Y + menu + 8))
+  panel_x=$field_x
+  panel_y=$((FIELD_OF_Y + menu + 344))
+}
 
 # The window's middle is the screen's middle, to the pixel.
 check_centred() {
