@@ -28,27 +28,13 @@
 #include "shell/qt/StartupForm.h"
 #include "shell/qt/StartupScreens.h"
 #include "tests/support/SilentSoundSystem.h"
+#include "tests/support/WhenModal.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
 
 using namespace tavro;
 
 namespace {
-
-// Runs `action` on the modal window of type T as soon as it is the active modal widget.
-template <class T>
-void WhenModal(std::function<void(T*)> action) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, action] {
-    if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-      timer->stop();
-      timer->deleteLater();
-      action(modal);
-    }
-  });
-  timer->start();
-}
 
 // Saves a picture of a window when TAVRO_SHOT_DIR names a directory.
 void Shot(QWidget* window, const QString& name) {
