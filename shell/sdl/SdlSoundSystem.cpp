@@ -83,12 +83,12 @@ std::optional<Clock::duration> WaveLength(const std::filesystem::path& file) {
   if (!wave) return std::nullopt;
   SDL_RWops* in = SDL_RWFromConstMem(wave->data(), static_cast<int>(wave->size()));
   if (!in) return std::nullopt;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec layout;
   Uint8* samples = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV_RW(in, 1, &spec, &samples, &bytes)) return std::nullopt;
+  if (!SDL_LoadWAV_RW(in, 1, &layout, &samples, &bytes)) return std::nullopt;
   SDL_FreeWAV(samples);
-  const double bytesPerSecond = double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+  const double bytesPerSecond = double(layout.freq) * layout.channels * (SDL_AUDIO_BITSIZE(layout.format) / 8);
   if (bytesPerSecond <= 0) return std::nullopt;
   return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(bytes / bytesPerSecond));
 }
