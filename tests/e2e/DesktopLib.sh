@@ -78,12 +78,13 @@ wait_window() {
 # once the start-up windows before it have gone.
 wait_main() {
   local id found="" role
-  for _ in $(seq 300); do
+  # A minute: a sanitizer build on a busy machine takes its time through the intro.
+  for _ in $(seq 600); do
     found=""
     for id in $(xdo search --onlyvisible --pid "$app_pid"); do
       role=$(xprop -id "$id" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p')
       case "$role" in
-        StartupForm | IntroForm) found=""; break ;;
+        Startup | IntroForm) found=""; break ;;
         MainForm) [ "$(xdo getwindowname "$id")" = "$1" ] && found=$id ;;
       esac
     done

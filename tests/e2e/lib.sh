@@ -101,7 +101,7 @@ wait_role() {
 # Waits for the main window with its caption, past the intro that shares the
 # caption; sets `main`.
 wait_main() {
-  main=$(wait_role MainForm 300) || fail "the main window did not show"
+  main=$(wait_role MainForm 600) || fail "the main window did not show"
   [ "$(xdo getwindowname "$main")" = "$1" ] || fail "the main window's caption is not $1"
   wait_gone "$(find_role IntroForm)" || fail "the intro stayed open"
   sleep 0.5
