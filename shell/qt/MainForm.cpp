@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
+#include "base/FreedMemory.h"
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
 #include "engine/NextPair.h"
@@ -378,6 +380,9 @@ void MainForm::Render() {
   if (changes.Has(Part::Background)) {
     static_cast<ClientArea*>(client_)->picture = Background(engine_.Background);
     client_->update();
+    // A change of screen leaves the last one's pictures and sounds freed but
+    // held; give them back once the new screen is up.
+    QTimer::singleShot(0, this, [] { ReturnFreedMemory(); });
   }
   if (changes.Has(Part::FieldVisible)) field_->setVisible(engine_.GameScreenVisible);
   if (changes.Has(Part::StatPanVisible)) statPan_->setVisible(engine_.StatPanVisible);
