@@ -86,7 +86,7 @@ one_pass() {  # <music flag> <pass> -> appends "title ..." and "game ..." lines 
   rm -rf "$work/prog" && cp -r "$program_dir" "$work/prog"
   printf '1,%s,0\r\n' "$music" >"$work/prog/game.dat"
 
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"

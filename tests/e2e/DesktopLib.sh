@@ -27,7 +27,9 @@ xdo() { xdotool "$@" 2>/dev/null; }
 
 # start_x <width>x<height>x<depth> [openbox]
 start_x() {
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: without it the server resets when its last client leaves, and a
+  # program started just then (the next volume, the next pass) cannot connect.
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   display=$(tr -d '[:space:]' <"$work/display")

@@ -33,7 +33,9 @@ xdo() { xdotool "$@" 2>/dev/null; }
 
 # A 1024 x 768 screen of its own.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # -noreset: without it the server resets when its last client leaves, and a
+  # program started just then (the next volume, the next pass) cannot connect.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   display=$(tr -d '[:space:]' <"$work/display")
