@@ -6,10 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileFaults.h"
 
 namespace tavro::testing {
@@ -31,13 +30,8 @@ class FilesTest : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(dir, ignored);
   }
-  static std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  void Put(const fs::path& file, const std::string& bytes) const { std::ofstream(file, std::ios::binary) << bytes; }
+  static std::string Contents(const fs::path& file) { return ReadAll(file); }
+  void Put(const fs::path& file, const std::string& bytes) const { WriteAll(file, bytes); }
   std::vector<std::string> Names(const fs::path& folder) const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());

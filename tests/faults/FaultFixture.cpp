@@ -1,10 +1,10 @@
 #include "tests/faults/FaultFixture.h"
 
+#include "tests/support/FileBytes.h"
+
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace tavro::testing {
 
@@ -23,16 +23,9 @@ void FaultTest::TearDown() {
   std::filesystem::remove_all(dir, ignored);
 }
 
-std::string FaultTest::Contents(const std::string& name) const {
-  std::ifstream in(dir / name, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string FaultTest::Contents(const std::string& name) const { return ReadAll(dir / name); }
 
-void FaultTest::Put(const std::string& name, const std::string& bytes) const {
-  std::ofstream(dir / name, std::ios::binary) << bytes;
-}
+void FaultTest::Put(const std::string& name, const std::string& bytes) const { WriteAll(dir / name, bytes); }
 
 std::vector<std::string> FaultTest::Names() const {
   std::vector<std::string> names;

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "games/SaveLoad.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/FileBytes.h"
 
 namespace tavro::testing {
 namespace {
@@ -64,14 +63,9 @@ class SaveLoadTest : public ::testing::Test {
   }
 
   std::string Path(const std::string& name) const { return (dir / name).string(); }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(dir / name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string Bytes(const std::string& name) const { return ReadAll(dir / name); }
   void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
+    WriteAll(dir / name, bytes);
   }
 
   void Save(const std::string& chosen) {

@@ -11,6 +11,7 @@
 
 #include "content/VolumeContent.h"
 #include "games/SavedGame.h"
+#include "tests/support/FileBytes.h"
 
 namespace tavro::testing {
 namespace {
@@ -43,12 +44,7 @@ class SavedGameFile : public ::testing::Test {
   }
   ~SavedGameFile() override { std::filesystem::remove_all(dir); }
 
-  std::string Bytes(const std::filesystem::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string Bytes(const std::filesystem::path& file) const { return ReadAll(file); }
 
   std::filesystem::path dir;
 };

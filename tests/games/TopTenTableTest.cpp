@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileFaults.h"
 
 namespace tavro {
@@ -35,13 +33,8 @@ class TopTenTableFile : public ::testing::Test {
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
-  std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void Put(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+  std::string Bytes(const fs::path& file) { return testing::ReadAll(file); }
+  void Put(const fs::path& file, const std::string& bytes) { testing::WriteAll(file, bytes); }
   fs::path dir;
 };
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "games/TopTenTable.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileFaults.h"
 #include "tests/support/GamesFixture.h"
 
@@ -235,8 +234,7 @@ TEST_F(TopTen, PlayerWithoutTheirOwnCopyReadsTheShippedTableAndWritesTheirOwn) {
 
   EXPECT_EQ(players.Show().Names, "Best Player:  Ann");
   EXPECT_EQ(Bytes("An.dat"), shipped);
-  std::ifstream in(own / "An.dat", std::ios::binary);
-  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string written = ReadAll(own / "An.dat");
   EXPECT_EQ(written.substr(0, 15), Entry("Ann", "900", "0-1"));
   EXPECT_NE(written.find(Entry("Speller", " 600", " 0-7") + Entry("Di", "600", "0-1")), std::string::npos);
 

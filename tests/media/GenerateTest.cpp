@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <unistd.h>
 
 #include "content/VolumeContent.h"
+#include "tests/support/FileBytes.h"
 #include "tools/mediagen/Generate.h"
 
 namespace tavro::media {
@@ -18,17 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Write(const fs::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-}
-
-class GenerateTest : public testing::Test {
+class GenerateTest : public ::testing::Test {
  protected:
   void SetUp() override {
     directory_ = fs::temp_directory_path() / ("tavro-generate-" + std::to_string(::getpid()));
@@ -45,26 +34,26 @@ TEST_F(GenerateTest, KeepsThePlayersTablesAndSettingsButRepairsMedia) {
   EXPECT_EQ(GenerateProgramDirectory(Volume1(), directory_, tables), 1);
   EXPECT_EQ(GenerateProgramDirectory(Volume1(), directory_, settings), 1);
   EXPECT_EQ(GenerateProgramDirectory(Volume1(), directory_, icon), 1);
-  const std::string shippedTable = Read(directory_ / "An.dat");
-  const std::string shippedIcon = Read(directory_ / "Go.ico");
+  const std::string shippedTable = testing::ReadAll(directory_ / "An.dat");
+  const std::string shippedIcon = testing::ReadAll(directory_ / "Go.ico");
 
   const std::string playedTable = "Speller\r\n 9000000\r\n 0-127\r\n";
-  Write(directory_ / "An.dat", playedTable);
-  Write(directory_ / "game.dat", "0,1,0\r\n");
-  Write(directory_ / "Go.ico", "broken");
+  testing::WriteAll(directory_ / "An.dat", playedTable);
+  testing::WriteAll(directory_ / "game.dat", "0,1,0\r\n");
+  testing::WriteAll(directory_ / "Go.ico", "broken");
   EXPECT_EQ(GenerateProgramDirectory(Volume1(), directory_, tables), 0);
   EXPECT_EQ(GenerateProgramDirectory(Volume1(), directory_, settings), 0);
   EXPECT_EQ(GenerateProgramDirectory(Volume1(), directory_, icon), 1);
-  EXPECT_EQ(Read(directory_ / "An.dat"), playedTable);
-  EXPECT_EQ(Read(directory_ / "game.dat"), "0,1,0\r\n");
-  EXPECT_EQ(Read(directory_ / "Go.ico"), shippedIcon);
+  EXPECT_EQ(testing::ReadAll(directory_ / "An.dat"), playedTable);
+  EXPECT_EQ(testing::ReadAll(directory_ / "game.dat"), "0,1,0\r\n");
+  EXPECT_EQ(testing::ReadAll(directory_ / "Go.ico"), shippedIcon);
   // An unchanged media file is left alone.
   EXPECT_EQ(GenerateProgramDirectory(Volume1(), directory_, icon), 0);
 
   GenerateOptions fresh = tables;
   fresh.freshData = true;
   EXPECT_EQ(GenerateProgramDirectory(Volume1(), directory_, fresh), 1);
-  EXPECT_EQ(Read(directory_ / "An.dat"), shippedTable);
+  EXPECT_EQ(testing::ReadAll(directory_ / "An.dat"), shippedTable);
 }
 
 }  // namespace

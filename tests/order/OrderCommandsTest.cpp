@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 
 #include "order/OrderCommands.h"
 #include "order/OrderDocument.h"
+#include "tests/support/FileBytes.h"
 
 namespace tavro::order {
 namespace {
@@ -58,11 +58,8 @@ class OrderCommandsTest : public ::testing::Test {
   }
   ~OrderCommandsTest() override { std::filesystem::remove_all(dir); }
 
-  std::string Saved() const {
-    std::ifstream in(dir / "Order.txt", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  void Put(const std::string& bytes) const { std::ofstream(dir / "Order.txt", std::ios::binary) << bytes; }
+  std::string Saved() const { return testing::ReadAll(dir / "Order.txt"); }
+  void Put(const std::string& bytes) const { testing::WriteAll(dir / "Order.txt", bytes); }
   void Tick(int product) { screen.state.ticked[static_cast<std::size_t>(product)] = true; }
 
   const std::filesystem::path dir =

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
-#include <sstream>
 
 #include "order/Money.h"
 #include "order/OrderCommands.h"
 #include "order/OrderDocument.h"
+#include "tests/support/FileBytes.h"
 
 namespace tavro::order {
 namespace {
@@ -22,10 +20,7 @@ OrderState Order(Edition edition, std::initializer_list<int> products, int payme
   return order;
 }
 
-std::string Bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Bytes(const std::filesystem::path& file) { return testing::ReadAll(file); }
 
 // The line that starts with `caption`; "" when there is none.
 std::string LineOf(const std::vector<std::string>& lines, std::string_view caption) {

@@ -4,9 +4,7 @@
 // failure, and the Cancel button.
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +19,7 @@
 
 #include "order/qt/DefaultPrinter.h"
 #include "order/qt/OrderForm.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/WhenModal.h"
 #include "uikit/Fonts.h"
 
@@ -56,10 +55,7 @@ struct Open {
     form.activateWindow();
   }
   bool Ready() { return QTest::qWaitForWindowActive(&form); }
-  std::string Saved() const {
-    std::ifstream in(std::filesystem::path(dir.path().toStdString()) / "Order.txt", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string Saved() const { return testing::ReadAll(std::filesystem::path(dir.path().toStdString()) / "Order.txt"); }
 };
 
 // Answers the next message box, remembering "title: text".
@@ -97,10 +93,7 @@ void Type(QWidget* widget, const QString& text) {
 
 void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
 
-std::string Golden(const char* name) {
-  std::ifstream in(std::filesystem::path(TAVRO_ORDER_GOLDEN) / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Golden(const char* name) { return testing::ReadAll(std::filesystem::path(TAVRO_ORDER_GOLDEN) / name); }
 
 }  // namespace
 

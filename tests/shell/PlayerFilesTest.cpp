@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "content/VolumeContent.h"
 #include "shell/PlayerFiles.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestMedia.h"
 
 namespace tavro::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void Put(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 TEST(PlayerFiles, DataFolderFollowsTheXdgRules) {
   struct Case {
@@ -50,7 +39,7 @@ TEST(PlayerFiles, WritableProgramDirectoryKeepsEverythingThere) {
   EXPECT_FALSE(files.PerUser());
   EXPECT_EQ(files.Directory(), program.path());
   EXPECT_EQ(files.SavedGamesFolder(), program.path());
-  Put(program / "AN.DAT", "x");
+  WriteAll(program / "AN.DAT", "x");
   EXPECT_EQ(files.ReadPath("An.dat"), program / "AN.DAT");
   EXPECT_EQ(files.WritePath("An.dat"), program / "AN.DAT");
   EXPECT_TRUE(files.Seed({"An.dat", "game.dat"}));
@@ -72,35 +61,35 @@ TEST(PlayerFiles, SeedingCopiesWhatThePlayerLacksAndNeverOverwrites) {
   TempDir program, data;
   const fs::path own = data / "Tavro" / "Tavro";
   const PlayerFiles files(program.path(), own);
-  Put(program / "An.dat", "Ann\r\n 900\r\n 0-1\r\n");
-  Put(program / "GAME.DAT", "1,1,0\r\n");
-  Put(program / "Ci.dat", "Cy\r\n 700\r\n 0-1\r\n");
+  WriteAll(program / "An.dat", "Ann\r\n 900\r\n 0-1\r\n");
+  WriteAll(program / "GAME.DAT", "1,1,0\r\n");
+  WriteAll(program / "Ci.dat", "Cy\r\n 700\r\n 0-1\r\n");
 
   // Before seeding, reads fall back to the shipped copies; writes go to the player's folder.
   EXPECT_EQ(files.ReadPath("An.dat"), program / "An.dat");
   EXPECT_EQ(files.WritePath("An.dat"), own / "An.dat");
 
   fs::create_directories(own);
-  Put(own / "ci.dat", "Mine\r\n 5\r\n 0-2\r\n");
+  WriteAll(own / "ci.dat", "Mine\r\n 5\r\n 0-2\r\n");
   ASSERT_TRUE(files.Seed({"An.dat", "Ci.dat", "game.dat", "Hi.dat"}));
-  EXPECT_EQ(Contents(own / "An.dat"), "Ann\r\n 900\r\n 0-1\r\n");
-  EXPECT_EQ(Contents(own / "game.dat"), "1,1,0\r\n");
-  EXPECT_EQ(Contents(own / "ci.dat"), "Mine\r\n 5\r\n 0-2\r\n");
+  EXPECT_EQ(ReadAll(own / "An.dat"), "Ann\r\n 900\r\n 0-1\r\n");
+  EXPECT_EQ(ReadAll(own / "game.dat"), "1,1,0\r\n");
+  EXPECT_EQ(ReadAll(own / "ci.dat"), "Mine\r\n 5\r\n 0-2\r\n");
   // The player's "ci.dat" is their Ci.dat, and Hi.dat is not shipped: three files in all.
   EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 3);
   EXPECT_EQ(files.ReadPath("Ci.dat"), own / "ci.dat");
   EXPECT_EQ(files.ReadPath("Hi.dat"), program / "Hi.dat");
 
   // A second start finds the player's copies and leaves them as they are.
-  Put(own / "An.dat", "Changed\r\n");
+  WriteAll(own / "An.dat", "Changed\r\n");
   ASSERT_TRUE(files.Seed({"An.dat"}));
-  EXPECT_EQ(Contents(own / "An.dat"), "Changed\r\n");
+  EXPECT_EQ(ReadAll(own / "An.dat"), "Changed\r\n");
 }
 
 TEST(PlayerFiles, SeedingReportsAFolderThatCannotBeMade) {
   TempDir program, data;
-  Put(data / "blocked", "a file where the folder should be");
-  Put(program / "An.dat", "Ann\r\n");
+  WriteAll(data / "blocked", "a file where the folder should be");
+  WriteAll(program / "An.dat", "Ann\r\n");
   const PlayerFiles files(program.path(), data / "blocked" / "Tavro");
   EXPECT_FALSE(files.Seed({"An.dat"}));
   EXPECT_EQ(files.ReadPath("An.dat"), program / "An.dat");

@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "shell/Settings.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestMedia.h"
 
 namespace tavro::testing {
 namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 bool operator==(const Settings& a, const Settings& b) { return a.soundsOn == b.soundsOn && a.musicOn == b.musicOn; }
 
@@ -24,7 +15,7 @@ TEST(SettingsFile, RoundTripsEveryCombinationAsOneCrLfLine) {
     ASSERT_TRUE(WriteSettings(dir.path(), settings));
     const std::string expected =
         std::to_string(settings.soundsOn) + "," + std::to_string(settings.musicOn) + ",0\r\n";
-    EXPECT_EQ(Contents(dir / "game.dat"), expected);
+    EXPECT_EQ(ReadAll(dir / "game.dat"), expected);
     EXPECT_TRUE(ReadSettings(dir.path()) == settings) << expected;
   }
 }
@@ -83,7 +74,7 @@ TEST(SettingsFile, FoundWithoutRegardToCaseAndRewrittenInPlace) {
   WriteFile(dir / "GAME.DAT", {'0', ',', '0', ',', '0', '\n'});  // LF alone is accepted
   EXPECT_TRUE(ReadSettings(dir.path()) == (Settings{0, 0}));
   ASSERT_TRUE(WriteSettings(dir.path(), {0, 1}));
-  EXPECT_EQ(Contents(dir / "GAME.DAT"), "0,1,0\r\n");
+  EXPECT_EQ(ReadAll(dir / "GAME.DAT"), "0,1,0\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "game.dat")) << "no second settings file beside the first";
 }
 

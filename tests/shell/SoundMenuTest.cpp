@@ -1,9 +1,6 @@
 // The Options menu's two sound items, the radio button and the sound-device
 // check, through the real main window and host under the offscreen platform.
 
-#include <fstream>
-#include <sstream>
-
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
@@ -18,6 +15,7 @@
 #include "uikit/Fonts.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/QtHost.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/SilentSoundSystem.h"
 
 using namespace tavro;
@@ -37,7 +35,7 @@ struct Program {
   MainForm form{engine, host};
 
   Program(const std::string& settingsFile, bool device = true) : sound(device) {
-    if (!settingsFile.empty()) std::ofstream(programDir / "game.dat", std::ios::binary) << settingsFile;
+    if (!settingsFile.empty()) testing::WriteAll(programDir / "game.dat", settingsFile);
     const Settings settings = ReadSettings(programDir);
     engine.ApplySettings(settings.soundsOn, settings.musicOn);
     host.Attach(engine, form);
@@ -45,12 +43,7 @@ struct Program {
     form.Render();
   }
 
-  std::string SettingsFile() const {
-    std::ifstream in(programDir / "game.dat", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string SettingsFile() const { return testing::ReadAll(programDir / "game.dat"); }
   bool Checked(MenuItem item) const { return form.Action(item)->isChecked(); }
   bool Enabled(MenuItem item) const { return form.Action(item)->isEnabled(); }
 };

@@ -1,7 +1,6 @@
 #include "tests/support/GamesFixture.h"
 
-#include <fstream>
-#include <sstream>
+#include "tests/support/FileBytes.h"
 
 namespace tavro::testing {
 
@@ -43,16 +42,9 @@ GamesTest::GamesTest(const VolumeContent& volume) : dir(FreshTestDirectory()), e
 
 GamesTest::~GamesTest() { std::filesystem::remove_all(dir); }
 
-std::string GamesTest::Bytes(const std::string& file) const {
-  std::ifstream in(dir / file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string GamesTest::Bytes(const std::string& file) const { return ReadAll(dir / file); }
 
-void GamesTest::Put(const std::string& file, const std::string& bytes) const {
-  std::ofstream(dir / file, std::ios::binary) << bytes;
-}
+void GamesTest::Put(const std::string& file, const std::string& bytes) const { WriteAll(dir / file, bytes); }
 
 void GamesTest::PutTable(const std::string& file, std::initializer_list<std::pair<const char*, long>> rows) const {
   std::string bytes;
