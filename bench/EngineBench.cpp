@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "tests/support/FakeHost.h"
 
@@ -19,19 +20,19 @@ struct Bench {
   Bench() {
     host.logRefreshes = false;
     engine.Reset();
-    engine.Theme = 1;
-    engine.Level = 10;
-    engine.Difficulty = 2;
-    engine.GravityOn = 1;
+    Arrange(engine).session().Theme = 1;
+    Arrange(engine).session().Level = 10;
+    Arrange(engine).session().Difficulty = 2;
+    Arrange(engine).session().GravityOn = 1;
     engine.SetUpLevel();
-    engine.GameHalted = 0;
-    engine.GoButtonVisible = false;
+    Arrange(engine).session().GameHalted = 0;
+    Arrange(engine).model().GoButtonVisible = false;
   }
   // A well half full of letters that spell nothing of the level.
   void FillHalf() {
     for (int row = 10; row <= kRows; ++row)
       for (int column = 1; column <= kColumns; ++column)
-        engine.Board[row][column - 1] = static_cast<char>('Q' + (row * 3 + column) % 5);
+        Arrange(engine).well().Board[row][column - 1] = static_cast<char>('Q' + (row * 3 + column) % 5);
   }
 };
 
@@ -51,7 +52,7 @@ void BM_GravityCollapseScattered(benchmark::State& state) {
     state.PauseTiming();
     for (int row = 1; row <= kRows; ++row)
       for (int column = 1; column <= kColumns; ++column)
-        bench.engine.Board[row][column - 1] = (row * 7 + column * 3) % 4 == 0 ? 'A' : ' ';
+        Arrange(bench.engine).well().Board[row][column - 1] = (row * 7 + column * 3) % 4 == 0 ? 'A' : ' ';
     state.ResumeTiming();
     bench.engine.GravityCollapse();
   }
@@ -61,7 +62,7 @@ BENCHMARK(BM_GravityCollapseScattered);
 void BM_LevelSetUp(benchmark::State& state) {
   Bench bench;
   for (auto _ : state) {
-    bench.engine.Level = 5;
+    Arrange(bench.engine).session().Level = 5;
     bench.engine.SetUpLevel();
     bench.host.log.clear();
   }

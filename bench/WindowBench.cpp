@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "games/qt/LevelsForm.h"
 #include "programs/App.h"
@@ -48,7 +49,7 @@ struct Playing {
     app.host.waitHook = [](double) {};
     app.host.randomHook = [] { return 0.999; };  // the word's highest letter: no help, no special tile
     engine.ApplySettings(1, 1);
-    engine.Background = "title.bmp";
+    engine.ShowTitle();
     form.Render();
     form.show();
     Settle();
@@ -89,14 +90,14 @@ Playing& Game() {
 void BM_PointsTick(benchmark::State& state) {
   Playing& game = Game();
   for (auto _ : state) {
-    if (game.engine.WordPoints < 10'000) {
+    if (game.engine.session().WordPoints < 10'000) {
       state.PauseTiming();
-      game.engine.WordPoints = kWordPointsStart;
+      Arrange(game.engine).session().WordPoints = kWordPointsStart;
       state.ResumeTiming();
     }
     Playing::Tick(game.form.PointsTimer());
   }
-  if (game.engine.WordPoints == kWordPointsStart) state.SkipWithError("the points timer did not tick");
+  if (game.engine.session().WordPoints == kWordPointsStart) state.SkipWithError("the points timer did not tick");
 }
 BENCHMARK(BM_PointsTick)->MinTime(2.0);
 
@@ -105,11 +106,11 @@ void BM_FallTick(benchmark::State& state) {
   Playing& game = Game();
   Engine& engine = game.engine;
   for (auto _ : state) {
-    if (engine.PairRow[0] >= kRows - 2 || engine.PairRow[1] >= kRows - 2) {
+    if (engine.well().PairRow[0] >= kRows - 2 || engine.well().PairRow[1] >= kRows - 2) {
       state.PauseTiming();
       for (std::size_t box = 0; box < 2; ++box) {
-        engine.PairRow[box] = 1;
-        engine.MainBox[box].top = CellY(1);
+        Arrange(engine).well().PairRow[box] = 1;
+        Arrange(engine).model().MainBox[box].top = CellY(1);
       }
       game.form.Render();
       QCoreApplication::sendPostedEvents();
@@ -117,7 +118,7 @@ void BM_FallTick(benchmark::State& state) {
     }
     Playing::Tick(game.form.GameTimer());
   }
-  if (engine.PairRow[0] == 1) state.SkipWithError("the pair did not fall");
+  if (engine.well().PairRow[0] == 1) state.SkipWithError("the pair did not fall");
 }
 BENCHMARK(BM_FallTick)->MinTime(2.0);
 

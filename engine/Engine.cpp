@@ -22,26 +22,19 @@ const Image& Engine::TileImage(int number) const {
 }
 
 void Engine::Reset() {
-  GameOverState = 0;
-  LevelWords[0] = 0;
-  Score = 0;
-  MusicTrack = -1;
-  LettersFromWord = 0;
-  PointsFrozen = 0;
-  WildTyping = 0;
-  SuperCheat = 0;
-  CheatUsed = 0;
-}
-
-bool Engine::CellFree(int row, int column) const {
-  if (row < 0 || row > kRows + 1) return false;
-  const std::string& text = Board[static_cast<std::size_t>(row)];
-  if (column < 1 || column > static_cast<int>(text.size())) return false;
-  return text[static_cast<std::size_t>(column - 1)] == ' ';
+  session_.GameOverState = 0;
+  words_.LevelWords[0] = 0;
+  session_.Score = 0;
+  music_.MusicTrack = -1;
+  session_.LettersFromWord = 0;
+  session_.PointsFrozen = 0;
+  session_.WildTyping = 0;
+  session_.SuperCheat = 0;
+  session_.CheatUsed = 0;
 }
 
 void Engine::SetTimer(Timer which, bool on) {
-  (which == Timer::Game ? GameTimer : Tmr_Points).enabled = on;
+  (which == Timer::Game ? model_.GameTimer : model_.Tmr_Points).enabled = on;
   host_.TimerSwitched(which, on);
 }
 
@@ -58,21 +51,21 @@ void Engine::StopPlayTimers() {
 int Engine::RandomDraw(int n) { return std::min(n, static_cast<int>(host_.Random() * n) + 1); }
 
 void Engine::PlayIfSoundsOn(std::string_view cueFile, CueMode mode) {
-  if (SoundsOn == 1) host_.PlayCue(cueFile, mode);
+  if (session_.SoundsOn == 1) host_.PlayCue(cueFile, mode);
 }
 
-void Engine::SetBoxImage(int box, int image) { MainBox[static_cast<std::size_t>(box)].image = image; }
+void Engine::SetBoxImage(int box, int image) { model_.MainBox[static_cast<std::size_t>(box)].image = image; }
 
 void Engine::PlaceBox(int box) {
-  MainBox[box].left = CellX(PairCol[box]);
-  MainBox[box].top = CellY(PairRow[box]);
+  model_.MainBox[box].left = CellX(well_.PairCol[box]);
+  model_.MainBox[box].top = CellY(well_.PairRow[box]);
 }
 
 void Engine::MoveBoxDown(int box) {
-  MainBox[box].top += kCell;
-  PairRow[box] += 1;
+  model_.MainBox[box].top += kCell;
+  well_.PairRow[box] += 1;
 }
 
-void Engine::ShowScore() { Label3 = std::string(label::kScorePrefix) + FormatGrouped(Score); }
+void Engine::ShowScore() { model_.Label3 = std::string(label::kScorePrefix) + FormatGrouped(session_.Score); }
 
 }  // namespace tavro

@@ -6,7 +6,7 @@
 namespace tavro {
 
 void Engine::FallTick() {
-  if (GameHalted == 1) {
+  if (session_.GameHalted == 1) {
     StopPlayTimers();
     return;
   }
@@ -21,16 +21,16 @@ void Engine::FallTick() {
       return;
     }
     StopPlayTimers();
-    GameOverState = 0;  // a completed level never carries a game over into the next one
+    session_.GameOverState = 0;  // a completed level never carries a game over into the next one
     CompleteLevel();
     return;
   }
   if (WordsAllSpelled()) {
     StopPlayTimers();
     host_.Refresh();
-    GameOverState = 0;
+    session_.GameOverState = 0;
     CompleteLevel();
-  } else if (GameOverState == 1) {
+  } else if (session_.GameOverState == 1) {
     GameOverSequence();
   }
 }
@@ -51,11 +51,11 @@ void Engine::StepDown() {
     }
     return;
   }
-  if (GameOverState == 1) GameOverSequence();
+  if (session_.GameOverState == 1) GameOverSequence();
 }
 
 void Engine::Drop() {
-  if (PairRow[0] == PairRow[1]) {
+  if (well_.PairRow[0] == well_.PairRow[1]) {
     // Side by side: each box falls on its own until both rest.
     for (bool moved = true; moved;) {
       moved = false;
@@ -66,18 +66,18 @@ void Engine::Drop() {
         }
     }
   } else {
-    const int lower = PairRow[1] > PairRow[0] ? 1 : 0;
+    const int lower = well_.PairRow[1] > well_.PairRow[0] ? 1 : 0;
     while (BelowFree(lower)) {
       MoveBoxDown(0);
       MoveBoxDown(1);
     }
   }
-  if (!PairHolds(kEraser) && !PairHolds(kWild) && SoundsOn == 1) host_.PlayCue(cue::kBoxHit, CueMode::Sync);
+  if (!PairHolds(kEraser) && !PairHolds(kWild) && session_.SoundsOn == 1) host_.PlayCue(cue::kBoxHit, CueMode::Sync);
   if (!BelowFree(0)) LandingSequence(0, 1);
   // A separate test: after the landing above it looks at the new pair, which lands
   // at once when the cell below its box 1 is taken.
   if (!BelowFree(1)) LandingSequence(1, 0);
-  if (GameOverState == 1) {
+  if (session_.GameOverState == 1) {
     GameOverSequence();
     return;
   }
@@ -89,27 +89,27 @@ void Engine::Drop() {
 }
 
 void Engine::FreeFall() {
-  const int box = LandingBox;
-  if (!MainBox[box].visible) return;
+  const int box = well_.LandingBox;
+  if (!model_.MainBox[box].visible) return;
   while (BelowFree(box)) MoveBoxDown(box);
 }
 
 void Engine::LandingSequence(int first, int second) {
-  LandingBox = static_cast<std::int16_t>(first);
+  well_.LandingBox = static_cast<std::int16_t>(first);
   HandleLanding();
-  LandingBox = static_cast<std::int16_t>(second);
+  well_.LandingBox = static_cast<std::int16_t>(second);
   FreeFall();
   HandleLanding();
   SpawnPair();
 }
 
 void Engine::HandleLanding() {
-  const int box = LandingBox;
-  Sprite& sprite = MainBox[box];
+  const int box = well_.LandingBox;
+  Sprite& sprite = model_.MainBox[box];
   if (!sprite.visible) return;
-  const double scoreBefore = Score;
-  const char tile = PairLetter[box];
-  const bool onFloor = PairRow[box] == kRows;
+  const double scoreBefore = session_.Score;
+  const char tile = well_.PairLetter[box];
+  const bool onFloor = well_.PairRow[box] == kRows;
 
   auto hideAndRefresh = [&] {
     sprite.visible = false;
@@ -129,7 +129,7 @@ void Engine::HandleLanding() {
   }
 
   // A letter, a hyphen or a wild tile joins the field.
-  Board[PairRow[box]][PairCol[box] - 1] = tile;
+  well_.Board[well_.PairRow[box]][well_.PairCol[box] - 1] = tile;
   if (tile != kWild) {
     DrawBoxAtItsCell();
     host_.Refresh();
@@ -138,13 +138,13 @@ void Engine::HandleLanding() {
   }
   sprite.visible = false;
   ColumnStack();
-  if (PairRow[box] == 1 && Score == scoreBefore) GameOverState = 1;
-  if (Score > 0) ShowScore();
+  if (well_.PairRow[box] == 1 && session_.Score == scoreBefore) session_.GameOverState = 1;
+  if (session_.Score > 0) ShowScore();
 }
 
 void Engine::CompleteLevel() {
   PlayIfSoundsOn(cue::kClearBox, CueMode::Sync);
-  Level += 1;
+  session_.Level += 1;
   SetUpLevel();
 }
 
@@ -152,13 +152,13 @@ void Engine::GameOverSequence() {
   StopPlayTimers();
   host_.MusicCommand("Stop");
   host_.MusicCommand("CLOSE");
-  KeyPreview = false;
+  model_.KeyPreview = false;
   PlayIfSoundsOn(cue::kOver, CueMode::Async);
   host_.ShowForm(Form::OverFrm);
-  MousePointer = Cursor::Hourglass;
+  model_.MousePointer = Cursor::Hourglass;
   StopPlayTimers();
   host_.ShowForm(Form::TopTen);
-  MousePointer = Cursor::Default;
+  model_.MousePointer = Cursor::Default;
 }
 
 }  // namespace tavro

@@ -21,79 +21,79 @@ Image FieldPicture(const Image& picture) {
 }  // namespace
 
 void Engine::LoadLevelBackground() {
-  const Image picture = host_.LoadPicture(files::LevelBackground(kPictureGroup.at(Level - 1), Theme));
-  GameScreen = FieldPicture(picture);
-  Picture1 = GameScreen;
+  const Image picture = host_.LoadPicture(files::LevelBackground(kPictureGroup.at(session_.Level - 1), session_.Theme));
+  model_.GameScreen = FieldPicture(picture);
+  model_.Picture1 = model_.GameScreen;
 }
 
 void Engine::SetUpLevel() {
   host_.MusicCommand("Stop");
   host_.MusicCommand("CLOSE");
-  GameHalted = 1;
-  KeyPreview = false;
-  MousePointer = Cursor::Hourglass;
-  if (Level == kLevelCount + 1) {
+  session_.GameHalted = 1;
+  model_.KeyPreview = false;
+  model_.MousePointer = Cursor::Hourglass;
+  if (session_.Level == kLevelCount + 1) {
     ThemeCompletion();
     return;
   }
-  if (GameInProgress == 1) PlayIfSoundsOn(cue::kLevel2, CueMode::Async);
-  Label4 = Counter(label::kLevelPrefix, Level);
-  GameScreenVisible = false;
-  StatPanVisible = false;
-  Command3D1Visible = false;
-  Command3D2Visible = false;
-  MainBox[0].visible = false;
-  MainBox[1].visible = false;
+  if (session_.GameInProgress == 1) PlayIfSoundsOn(cue::kLevel2, CueMode::Async);
+  model_.Label4 = Counter(label::kLevelPrefix, session_.Level);
+  model_.GameScreenVisible = false;
+  model_.StatPanVisible = false;
+  model_.Command3D1Visible = false;
+  model_.Command3D2Visible = false;
+  model_.MainBox[0].visible = false;
+  model_.MainBox[1].visible = false;
   StopPlayTimers();
-  LevelWords[0] = 0;
-  WordPoints = kWordPointsStart;
-  Points = label::kPointsInitial;
+  words_.LevelWords[0] = 0;
+  session_.WordPoints = kWordPointsStart;
+  model_.Points = label::kPointsInitial;
   SetActiveWord();
-  GameTimer.interval = kFallIntervalMs.at(Level - 1);
+  model_.GameTimer.interval = kFallIntervalMs.at(session_.Level - 1);
   host_.Reseed();
   LoadLevelBackground();
-  if (SuperCheat == 1) {
-    if (SoundsOn != 0) host_.PlayCue(cue::kPellimarCapital, CueMode::Async);
-    Score *= 2;
+  if (session_.SuperCheat == 1) {
+    if (session_.SoundsOn != 0) host_.PlayCue(cue::kPellimarCapital, CueMode::Async);
+    session_.Score *= 2;
     char digits[64];
-    std::snprintf(digits, sizeof digits, "%.0f", Score);
+    std::snprintf(digits, sizeof digits, "%.0f", session_.Score);
     host_.MessageBox(std::string(msg::kSuperCheatActive) + "\r\r" + std::string(msg::kSuperCheatScore) + digits,
                      volume_.caption, Buttons::Ok, Icon::None);
     ShowScore();
   }
   AutomaticTuneStep(0);
-  host_.MusicFileName(MusicFile);
+  host_.MusicFileName(music_.MusicFile);
   LoadWordTable();
-  Label5 = Counter(label::kWordsPrefix, LevelWords[Level]);
-  GameScreenVisible = true;
-  StatPanVisible = true;
-  MousePointer = Cursor::Default;
-  GoButtonVisible = true;
-  KeyPreview = true;
-  MenuAt(MenuItem::Save).enabled = true;
+  model_.Label5 = Counter(label::kWordsPrefix, words_.LevelWords[session_.Level]);
+  model_.GameScreenVisible = true;
+  model_.StatPanVisible = true;
+  model_.MousePointer = Cursor::Default;
+  model_.GoButtonVisible = true;
+  model_.KeyPreview = true;
+  model_.MenuAt(MenuItem::Save).enabled = true;
   SetTimer(Timer::Points, false);
   host_.DoEvents();
 }
 
 void Engine::ThemeCompletion() {
-  MainBox[0].visible = false;
-  MainBox[1].visible = false;
-  GameScreen = FieldPicture(host_.LoadPicture(files::kThemeCompleted));
+  model_.MainBox[0].visible = false;
+  model_.MainBox[1].visible = false;
+  model_.GameScreen = FieldPicture(host_.LoadPicture(files::kThemeCompleted));
   host_.Refresh();
   PlayIfSoundsOn(cue::kLevel2Capital, CueMode::Sync);
   host_.Wait(kThemeCompletionWait);
-  MousePointer = Cursor::Hourglass;
-  GameOverState = 1;
-  Level = kThemeCompletedLevel;
-  const std::string code(kRewardCodes.at(Theme - 1));
+  model_.MousePointer = Cursor::Hourglass;
+  session_.GameOverState = 1;
+  session_.Level = kThemeCompletedLevel;
+  const std::string code(kRewardCodes.at(session_.Theme - 1));
   PlayIfSoundsOn(cue::kPellimar, CueMode::Async);
-  if (CheatUsed == 1)
+  if (session_.CheatUsed == 1)
     host_.MessageBox(msg::kRewardRefused, volume_.caption, Buttons::Ok, Icon::None);
   else
     host_.MessageBox(std::string(msg::kThemeReward) + "\r\r" + std::string(msg::kRewardLabel) + code,
                      volume_.caption, Buttons::Ok, Icon::None);
   host_.ShowForm(Form::TopTen);
-  MousePointer = Cursor::Default;
+  model_.MousePointer = Cursor::Default;
 }
 
 }  // namespace tavro

@@ -6,22 +6,22 @@
 namespace tavro {
 
 void Engine::ApplySettings(int soundsOn, int musicOn) {
-  SoundsOn = static_cast<std::int16_t>(soundsOn);
-  MusicOn = static_cast<std::int16_t>(musicOn);
-  MenuAt(MenuItem::Sounds).checked = SoundsOn != 0;
-  MenuAt(MenuItem::Music).checked = MusicOn != 0;
+  session_.SoundsOn = static_cast<std::int16_t>(soundsOn);
+  session_.MusicOn = static_cast<std::int16_t>(musicOn);
+  model_.MenuAt(MenuItem::Sounds).checked = session_.SoundsOn != 0;
+  model_.MenuAt(MenuItem::Music).checked = session_.MusicOn != 0;
 }
 
 void Engine::NoSoundDevice() {
   for (MenuItem item : {MenuItem::Sounds, MenuItem::Music}) {
-    MenuAt(item).checked = false;
-    MenuAt(item).enabled = false;
+    model_.MenuAt(item).checked = false;
+    model_.MenuAt(item).enabled = false;
   }
-  RadioGreyed = true;
+  model_.RadioGreyed = true;
 }
 
 void Engine::SaveSettings() {
-  if (host_.WriteSettings(SoundsOn, MusicOn)) {
+  if (host_.WriteSettings(session_.SoundsOn, session_.MusicOn)) {
     settingsFailureTold_ = false;
     return;
   }
@@ -32,23 +32,23 @@ void Engine::SaveSettings() {
 }
 
 void Engine::ToggleSounds() {
-  SoundsOn = SoundsOn == 1 ? 0 : 1;
-  MenuAt(MenuItem::Sounds).checked = SoundsOn != 0;
+  session_.SoundsOn = session_.SoundsOn == 1 ? 0 : 1;
+  model_.MenuAt(MenuItem::Sounds).checked = session_.SoundsOn != 0;
   SaveSettings();
 }
 
 void Engine::ToggleMusic() {
-  if (MusicOn == 1) {
-    MusicOn = 0;
-    MenuAt(MenuItem::Music).checked = false;
+  if (session_.MusicOn == 1) {
+    session_.MusicOn = 0;
+    model_.MenuAt(MenuItem::Music).checked = false;
     SaveSettings();
     host_.MusicCommand("Stop");
     host_.MusicCommand("CLOSE");
   } else {
-    MusicOn = 1;
-    MenuAt(MenuItem::Music).checked = true;
+    session_.MusicOn = 1;
+    model_.MenuAt(MenuItem::Music).checked = true;
     SaveSettings();
-    host_.MusicFileName(MusicFile);
+    host_.MusicFileName(music_.MusicFile);
     for (auto command : {"Stop", "CLOSE", "Open", "Play"}) host_.MusicCommand(command);
   }
 }

@@ -8,7 +8,7 @@
 namespace tavro {
 
 int Engine::DrawFromActiveWord() {
-  const std::string& word = LabWordList;
+  const std::string& word = model_.LabWordList;
   if (word.empty()) return 0;
   const int position = RandomDraw(static_cast<int>(word.size()));
   const char c = word[static_cast<std::size_t>(position - 1)];
@@ -17,9 +17,9 @@ int Engine::DrawFromActiveWord() {
 
 PairDraw Engine::DrawPair() {
   PairDraw pair;
-  const int low = LetterLow[Level];
-  const int high = LetterHigh[Level];
-  const bool knownDifficulty = Difficulty >= 1 && Difficulty <= 3;
+  const int low = words_.LetterLow[session_.Level];
+  const int high = words_.LetterHigh[session_.Level];
+  const bool knownDifficulty = session_.Difficulty >= 1 && session_.Difficulty <= 3;
   for (int box = 0; box < 2; ++box) {
     int g = 0;
     // Uniform between the active word's lowest and highest letter; a word with a
@@ -29,8 +29,8 @@ PairDraw Engine::DrawPair() {
         g = static_cast<int>(host_.Random() * high);
       } while (g < low - 1);
     }
-    if (knownDifficulty && RandomDraw(kHelpRange[Difficulty - 1]) < kHelpHitBelow) g = DrawFromActiveWord();
-    if (LettersFromWord == 1) g = DrawFromActiveWord();
+    if (knownDifficulty && RandomDraw(kHelpRange[session_.Difficulty - 1]) < kHelpHitBelow) g = DrawFromActiveWord();
+    if (session_.LettersFromWord == 1) g = DrawFromActiveWord();
     if (g < 26) {
       pair.letter[box] = static_cast<char>(g + 65);
       pair.image[box] = g + 1;
@@ -41,10 +41,10 @@ PairDraw Engine::DrawPair() {
   }
 
   for (const SpecialTileOdds& odds : kSpecialTileOdds) {
-    if (Level < odds.firstLevel) continue;
+    if (session_.Level < odds.firstLevel) continue;
     for (int box = 0; box < 2; ++box) {
       if (box == 0 && !knownDifficulty) continue;
-      const int range = box == 0 ? odds.box0Range[Difficulty - 1] : odds.box1Range;
+      const int range = box == 0 ? odds.box0Range[session_.Difficulty - 1] : odds.box1Range;
       if (RandomDraw(range) < kSpecialHitBelow) {
         pair.letter[box] = odds.tile;
         pair.image[box] = odds.image;
@@ -57,32 +57,32 @@ PairDraw Engine::DrawPair() {
 void Engine::SpawnPair() {
   if (WordsAllSpelled()) return;
   StopPlayTimers();
-  WildTyping = 0;
+  session_.WildTyping = 0;
   GravityCollapse();
   SearchRows();
-  KeyPreview = false;
+  model_.KeyPreview = false;
 
   NextTuneWhenPieceEnded();
 
-  PairCol = {7, 8};
-  PairRow = {1, 1};
+  well_.PairCol = {7, 8};
+  well_.PairRow = {1, 1};
   PlaceBox(0);
   PlaceBox(1);
 
   const PairDraw pair = pairSupply ? pairSupply() : DrawPair();
   for (int box = 0; box < 2; ++box) {
-    PairLetter[box] = pair.letter[box];
+    well_.PairLetter[box] = pair.letter[box];
     SetBoxImage(box, pair.image[box]);
   }
 
-  MainBox[0].visible = true;
-  MainBox[1].visible = true;
+  model_.MainBox[0].visible = true;
+  model_.MainBox[1].visible = true;
 
   for (const SpecialAnnouncement& announcement : kSpecialAnnouncements)
-    if (PairHolds(announcement.tile) && SoundsOn != 0) host_.PlayCue(announcement.cue, CueMode::Async);
+    if (PairHolds(announcement.tile) && session_.SoundsOn != 0) host_.PlayCue(announcement.cue, CueMode::Async);
 
-  KeyPreview = true;
-  if (GameHalted == 0) StartPlayTimers();
+  model_.KeyPreview = true;
+  if (session_.GameHalted == 0) StartPlayTimers();
 }
 
 }  // namespace tavro

@@ -6,8 +6,8 @@
 namespace tavro {
 
 void Engine::ShatterGlass() {
-  Sprite& box = MainBox[LandingBox];
-  SetBoxImage(LandingBox, kImageGlassShattered);
+  Sprite& box = model_.MainBox[well_.LandingBox];
+  SetBoxImage(well_.LandingBox, kImageGlassShattered);
   host_.Refresh();
   PlayIfSoundsOn(cue::kGlass2, CueMode::Async);
   host_.Wait(kGlassWait);
@@ -16,18 +16,18 @@ void Engine::ShatterGlass() {
 }
 
 void Engine::ScatterBomb() {
-  const int b = LandingBox;
-  Sprite& box = MainBox[b];
+  const int b = well_.LandingBox;
+  Sprite& box = model_.MainBox[b];
   host_.Refresh();
   box.visible = false;
   for (int attempt = 0; attempt < 50; ++attempt) {
     PlayIfSoundsOn(cue::kSbomb2, CueMode::Async);
     const int column = RandomDraw(kColumns);
     const int row = RandomDraw(kRows);
-    const char tile = Board[row][column - 1];
+    const char tile = well_.Board[row][column - 1];
     if (tile == ' ') continue;
-    Board[row][column - 1] = ' ';
-    PairLetter[b] = tile;
+    well_.Board[row][column - 1] = ' ';
+    well_.PairLetter[b] = tile;
     SetBoxImage(b, LetterImage(tile));
     box.left = CellX(column);
     box.top = CellY(row);
@@ -40,46 +40,46 @@ void Engine::ScatterBomb() {
 }
 
 void Engine::RowBomb() {
-  MainBox[LandingBox].visible = false;
+  model_.MainBox[well_.LandingBox].visible = false;
   host_.Refresh();
   ExplodeRow();
 }
 
 void Engine::ExplodeRow() {
-  const int row = PairRow[LandingBox];
+  const int row = well_.PairRow[well_.LandingBox];
   const int y = CellY(row);
   constexpr int kFlashWidth = 298 - kWellLeft + 1;  // x = 76 to 298
   constexpr int kStripWidth = 298;
   PlayIfSoundsOn(cue::kPbomb2, CueMode::Async);
   for (int flash = 0; flash < 100; ++flash) {
-    GameScreen.Fill(kWellLeft, y, kFlashWidth, kCell, kPalette16[RandomDraw(15)]);
+    model_.GameScreen.Fill(kWellLeft, y, kFlashWidth, kCell, kPalette16[RandomDraw(15)]);
     host_.Refresh();
   }
-  GameScreen.Fill(kWellLeft, y, kFlashWidth, kCell, kPalette16[12]);
+  model_.GameScreen.Fill(kWellLeft, y, kFlashWidth, kCell, kPalette16[12]);
   host_.Refresh();
-  Board[row] = std::string(kColumns, ' ');
+  well_.Board[row] = std::string(kColumns, ' ');
   RestoreBlock(kWellLeft, y, kStripWidth, kCell);
   host_.Refresh();
 }
 
 void Engine::TurnIntoRandomLetter() {
-  const int b = LandingBox;
+  const int b = well_.LandingBox;
   host_.Reseed();
   const int n = static_cast<int>(host_.Random() * 26);
-  PairLetter[b] = static_cast<char>('A' + n);
+  well_.PairLetter[b] = static_cast<char>('A' + n);
   SetBoxImage(b, n + 1);
-  Board[PairRow[b]][PairCol[b] - 1] = PairLetter[b];
+  well_.Board[well_.PairRow[b]][well_.PairCol[b] - 1] = well_.PairLetter[b];
 }
 
 void Engine::LavaAbove() {
-  const int b = LandingBox;
-  Sprite& box = MainBox[b];
+  const int b = well_.LandingBox;
+  Sprite& box = model_.MainBox[b];
   PlayIfSoundsOn(cue::kLava2, CueMode::Async);
-  Board[PairRow[b] + 1][PairCol[b] - 1] = ' ';
+  well_.Board[well_.PairRow[b] + 1][well_.PairCol[b] - 1] = ' ';
   SetBoxImage(b, kImageLavaBurning);
-  BlitSrcDC = &TileImage(kImageLavaBurning);
-  BlitX = box.left;
-  BlitY = box.top + kCell;
+  well_.BlitSrcDC = &TileImage(kImageLavaBurning);
+  well_.BlitX = box.left;
+  well_.BlitY = box.top + kCell;
   TileCopy();
   box.visible = false;
   host_.Refresh();
@@ -91,8 +91,8 @@ void Engine::LavaAbove() {
 }
 
 void Engine::LavaOnFloor() {
-  Sprite& box = MainBox[LandingBox];
-  SetBoxImage(LandingBox, kImageLavaBurning);
+  Sprite& box = model_.MainBox[well_.LandingBox];
+  SetBoxImage(well_.LandingBox, kImageLavaBurning);
   host_.Refresh();
   PlayIfSoundsOn(cue::kLava2, CueMode::Async);
   host_.Wait(kLavaWait);
@@ -104,11 +104,11 @@ void Engine::LavaOnFloor() {
 }
 
 void Engine::EraserAbove() {
-  const int b = LandingBox;
-  const char below = Board[PairRow[b] + 1][PairCol[b] - 1];
-  PairLetter[b] = below;
+  const int b = well_.LandingBox;
+  const char below = well_.Board[well_.PairRow[b] + 1][well_.PairCol[b] - 1];
+  well_.PairLetter[b] = below;
   SetBoxImage(b, LetterImage(below));
-  Board[PairRow[b] + 1][PairCol[b] - 1] = ' ';
+  well_.Board[well_.PairRow[b] + 1][well_.PairCol[b] - 1] = ' ';
   EraseBelow();
   PlayIfSoundsOn(cue::kEraser2, CueMode::Async);
   FlyUp();
@@ -116,17 +116,17 @@ void Engine::EraserAbove() {
 
 void Engine::EraserOnFloor() {
   PlayIfSoundsOn(cue::kEraser2, CueMode::Async);
-  MainBox[LandingBox].visible = false;
+  model_.MainBox[well_.LandingBox].visible = false;
   host_.Refresh();
 }
 
 void Engine::WildTakesLetter() {
-  const int b = LandingBox;
-  if (PairRow[b] < kRows) {
-    const char below = Board[PairRow[b] + 1][PairCol[b] - 1];
-    PairLetter[b] = below;
+  const int b = well_.LandingBox;
+  if (well_.PairRow[b] < kRows) {
+    const char below = well_.Board[well_.PairRow[b] + 1][well_.PairCol[b] - 1];
+    well_.PairLetter[b] = below;
     SetBoxImage(b, LetterImage(below));
-    Board[PairRow[b]][PairCol[b] - 1] = below;
+    well_.Board[well_.PairRow[b]][well_.PairCol[b] - 1] = below;
     PlayIfSoundsOn(cue::kWild2, CueMode::Async);
     DrawBoxAtItsCell();
   } else {
@@ -138,27 +138,27 @@ void Engine::WildTakesLetter() {
 }
 
 void Engine::ColumnStack() {
-  const int b = LandingBox;
-  const char tile = PairLetter[b];
-  const int top = PairRow[b];
-  const int column = PairCol[b];
+  const int b = well_.LandingBox;
+  const char tile = well_.PairLetter[b];
+  const int top = well_.PairRow[b];
+  const int column = well_.PairCol[b];
   int count = 0;
-  while (top + count <= kRows && Board[top + count][column - 1] == tile) ++count;
+  while (top + count <= kRows && well_.Board[top + count][column - 1] == tile) ++count;
   if (count < 3) return;
-  Score += kColumnStackBonus;
-  Sprite& box = MainBox[b];
+  session_.Score += kColumnStackBonus;
+  Sprite& box = model_.MainBox[b];
   for (int i = 0; i < count; ++i) {
     // Erase below works on the cell under the box, so the hidden box walks down
     // one cell above each cell to clear.
     box.top = CellY(top + i) - kCell;
     EraseBelow();
-    Board[top + i][column - 1] = ' ';
+    well_.Board[top + i][column - 1] = ' ';
     PlayIfSoundsOn(cue::kClearBox, CueMode::Async);
   }
 }
 
 void Engine::FlyUp() {
-  Sprite& box = MainBox[LandingBox];
+  Sprite& box = model_.MainBox[well_.LandingBox];
   for (int y = box.top; y > kWellTop - 1; y -= kCell) {
     box.top = y;
     box.left += box.left > 203 ? -4 : 4;

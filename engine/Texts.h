@@ -27,6 +27,8 @@ inline constexpr std::string_view kFileErrorTitle = "File Error";
 inline constexpr std::string_view kTopTenUnreadable = "The top ten table could not be read.";
 inline constexpr std::string_view kTopTenUnsaved = "The top ten table could not be saved.";
 inline constexpr std::string_view kSettingsUnsaved = "The settings could not be saved.";
+inline constexpr std::string_view kLoaded = "Your game has been loaded.";
+inline constexpr std::string_view kLoadedTitle = "Game Loaded";
 }  // namespace msg
 
 // ---- Status texts ----

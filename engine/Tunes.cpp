@@ -8,47 +8,47 @@
 namespace tavro {
 
 void Engine::AutomaticTuneStep(int levelOneTrack) {
-  MusicTrack += 1;
-  if (MusicTrack > music::kAutoTrackWrap) MusicTrack = 0;
-  if (MusicTrack == 0) {
-    MusicTrack = static_cast<std::int16_t>(RandomDraw(music::kRandomTrackRange));
-    if (Level == 1) MusicTrack = static_cast<std::int16_t>(levelOneTrack);
+  music_.MusicTrack += 1;
+  if (music_.MusicTrack > music::kAutoTrackWrap) music_.MusicTrack = 0;
+  if (music_.MusicTrack == 0) {
+    music_.MusicTrack = static_cast<std::int16_t>(RandomDraw(music::kRandomTrackRange));
+    if (session_.Level == 1) music_.MusicTrack = static_cast<std::int16_t>(levelOneTrack);
   }
-  MusicFile = files::TrackFile(MusicTrack);
+  music_.MusicFile = files::TrackFile(music_.MusicTrack);
 }
 
 void Engine::OpenAutomaticTune(int levelOneTrack) {
   host_.MusicCommand("Stop");
   host_.MusicCommand("CLOSE");
   AutomaticTuneStep(levelOneTrack);
-  host_.MusicFileName(MusicFile);
+  host_.MusicFileName(music_.MusicFile);
   host_.MusicCommand("Open");
   host_.MusicCommand("Play");
 }
 
 void Engine::NextTuneWhenPieceEnded() {
-  if (host_.MusicPosition() != host_.MusicLength() || GoButtonVisible || MusicOn == 0) return;
-  MousePointer = Cursor::Hourglass;
+  if (host_.MusicPosition() != host_.MusicLength() || model_.GoButtonVisible || session_.MusicOn == 0) return;
+  model_.MousePointer = Cursor::Hourglass;
   OpenAutomaticTune(1);
-  MousePointer = Cursor::Default;
+  model_.MousePointer = Cursor::Default;
 }
 
 void Engine::RadioTuneStep() {
-  MusicTrack += 1;
-  if (MusicTrack > music::kRadioTrackWrap) MusicTrack = 1;
-  MusicFile = files::TrackFile(MusicTrack);
+  music_.MusicTrack += 1;
+  if (music_.MusicTrack > music::kRadioTrackWrap) music_.MusicTrack = 1;
+  music_.MusicFile = files::TrackFile(music_.MusicTrack);
 }
 
 void Engine::OpenRadioTune() {
-  if (SoundsOn != 0) host_.PlayCue(cue::kRadio, CueMode::Async);
+  if (session_.SoundsOn != 0) host_.PlayCue(cue::kRadio, CueMode::Async);
   RadioTuneStep();
-  host_.MusicFileName(MusicFile);
+  host_.MusicFileName(music_.MusicFile);
   for (auto command : {"STOP", "CLOSE", "OPEN", "PLAY"}) host_.MusicCommand(command);
 }
 
 void Engine::RadioButtonClick() {
   // The R key's step, but only while the music is on.
-  if (MusicOn == 1) OpenRadioTune();
+  if (session_.MusicOn == 1) OpenRadioTune();
 }
 
 }  // namespace tavro

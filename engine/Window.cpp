@@ -7,14 +7,14 @@ namespace tavro {
 void Engine::WindowFirstShown() { PlayIfSoundsOn(cue::kTitle, CueMode::Async); }
 
 void Engine::WindowMinimised() {
-  if (MusicOn == 1) host_.MusicCommand("Stop");
-  if (GameInProgress == 1) SetTimer(Timer::Game, false);
+  if (session_.MusicOn == 1) host_.MusicCommand("Stop");
+  if (session_.GameInProgress == 1) SetTimer(Timer::Game, false);
   SetTimer(Timer::Points, false);
 }
 
 void Engine::WindowRestored() {
-  if (GameInProgress != 1) return;
-  host_.MusicCommand(MusicOn == 1 ? "Play" : "Stop");
+  if (session_.GameInProgress != 1) return;
+  host_.MusicCommand(session_.MusicOn == 1 ? "Play" : "Stop");
   StartPlayTimers();
 }
 

@@ -19,25 +19,25 @@ bool ReadsAs(std::string cells, const std::string& word) {
 }  // namespace
 
 void Engine::SetActiveWord() {
-  LabWordList = UpperCase(WordList(LevelWords[0] + 1, Level, Theme));
+  model_.LabWordList = UpperCase(words_.WordList(words_.LevelWords[0] + 1, session_.Level, session_.Theme));
   int highest = 0;
   int lowest = 100;
-  for (unsigned char c : LabWordList) {
+  for (unsigned char c : model_.LabWordList) {
     highest = std::max<int>(highest, c);
     lowest = std::min<int>(lowest, c);
   }
-  LetterHigh[Level] = static_cast<std::int16_t>(highest - 64);
-  LetterLow[Level] = static_cast<std::int16_t>(lowest - 64);
+  words_.LetterHigh[session_.Level] = static_cast<std::int16_t>(highest - 64);
+  words_.LetterLow[session_.Level] = static_cast<std::int16_t>(lowest - 64);
 }
 
 void Engine::SearchRows() {
   for (;;) {
-    const std::string word = UpperCase(LabWordList);
+    const std::string word = UpperCase(model_.LabWordList);
     const int length = static_cast<int>(word.size());
     bool found = false;
     for (int row = 1; row <= kRows && !found && length > 0; ++row)
       for (int column = 1; column <= kColumns + 1 - length && !found; ++column)
-        if (ReadsAs(Board[row].substr(column - 1, length), word)) {
+        if (ReadsAs(well_.Board[row].substr(column - 1, length), word)) {
           RemoveWord(row, column, 0, 1, length);
           found = true;
         }
@@ -49,13 +49,13 @@ void Engine::SearchRows() {
 
 void Engine::SearchColumns() {
   for (;;) {
-    const std::string word = UpperCase(LabWordList);
+    const std::string word = UpperCase(model_.LabWordList);
     const int length = static_cast<int>(word.size());
     bool found = false;
     for (int row = 1; row <= kRows + 1 - length && !found && length > 0; ++row)
       for (int column = 1; column <= kColumns && !found; ++column) {
         std::string cells;
-        for (int i = 0; i < length; ++i) cells += Board[row + i][column - 1];
+        for (int i = 0; i < length; ++i) cells += well_.Board[row + i][column - 1];
         if (ReadsAs(cells, word)) {
           RemoveWord(row, column, 1, 0, length);
           found = true;
@@ -69,13 +69,13 @@ void Engine::RemoveWord(int row, int column, int rowStep, int columnStep, int le
   for (int i = 0; i < length; ++i) {
     const int r = row + i * rowStep;
     const int c = column + i * columnStep;
-    Board[r][c - 1] = ' ';
+    well_.Board[r][c - 1] = ' ';
     for (int frame : {kImageClearFrame1, kImageClearFrame2}) {
       PlayIfSoundsOn(cue::kClearBox, CueMode::Async);
       SetBoxImage(1, frame);
-      BlitSrcDC = &TileImage(frame);
-      BlitX = CellX(c);
-      BlitY = CellY(r);
+      well_.BlitSrcDC = &TileImage(frame);
+      well_.BlitX = CellX(c);
+      well_.BlitY = CellY(r);
       TileCopy();
       host_.Refresh();
       host_.Wait(kClearFrameWait);
@@ -83,24 +83,24 @@ void Engine::RemoveWord(int row, int column, int rowStep, int columnStep, int le
     RestoreBlock(CellX(c), CellY(r), kCell, kCell);
     host_.Refresh();
   }
-  LevelWords[0] += 1;
-  WordList(LevelWords[0], Level, Theme).clear();
-  if (LevelWords[0] < LevelWords[Level]) SetActiveWord();
-  Score += WordPoints;
+  words_.LevelWords[0] += 1;
+  words_.WordList(words_.LevelWords[0], session_.Level, session_.Theme).clear();
+  if (words_.LevelWords[0] < words_.LevelWords[session_.Level]) SetActiveWord();
+  session_.Score += session_.WordPoints;
   ShowScore();
-  Label5 = Counter(label::kWordsPrefix, LevelWords[Level] - LevelWords[0]);
-  WordPoints = kWordPointsStart;
+  model_.Label5 = Counter(label::kWordsPrefix, words_.LevelWords[session_.Level] - words_.LevelWords[0]);
+  session_.WordPoints = kWordPointsStart;
   GravityCollapse();
 }
 
 void Engine::PointsTick() {
-  if (PointsFrozen == 1) return;
-  if (WordPoints > 0) {
-    WordPoints -= kWordPointsStep;
-    Points = FormatGrouped(WordPoints);
+  if (session_.PointsFrozen == 1) return;
+  if (session_.WordPoints > 0) {
+    session_.WordPoints -= kWordPointsStep;
+    model_.Points = FormatGrouped(session_.WordPoints);
   } else {
-    WordPoints = 0;
-    Points.assign(1, '0');  // (plain assignment trips a false -Wrestrict in GCC 12)
+    session_.WordPoints = 0;
+    model_.Points.assign(1, '0');  // (plain assignment trips a false -Wrestrict in GCC 12)
   }
 }
 

@@ -5,13 +5,13 @@
 namespace tavro {
 
 void Engine::LoadWordTable() {
-  for (int row = 1; row <= kRows; ++row) Board[row] = std::string(kColumns, ' ');
+  for (int row = 1; row <= kRows; ++row) well_.Board[row] = std::string(kColumns, ' ');
   for (int level = 1; level <= kLevelCount; ++level)
-    LevelWords[level] = static_cast<std::int16_t>(kLevelWordCounts[level - 1]);
+    words_.LevelWords[level] = static_cast<std::int16_t>(kLevelWordCounts[level - 1]);
   for (int theme = 1; theme <= kThemeCount; ++theme)
     for (int level = 1; level <= kLevelCount; ++level)
       for (int slot = 1; slot <= kWordSlots; ++slot)
-        WordList(slot, level, theme) = std::string(volume_.Theme(theme).words[level - 1][slot - 1]);
+        words_.WordList(slot, level, theme) = std::string(volume_.Theme(theme).words[level - 1][slot - 1]);
 }
 
 }  // namespace tavro

@@ -1,5 +1,7 @@
 #include "games/CheatCodes.h"
 
+#include <optional>
+
 #include "engine/Format.h"
 
 namespace tavro {
@@ -28,20 +30,20 @@ enum class CheatCodes::Condition {
 struct CheatCodes::Rule {
   std::string_view code;
   Condition condition;
-  std::int16_t GameState::*flag;  // a toggle's flag, switched on here and off by a second entry
+  std::optional<Cheat> flag;      // a toggle, switched on here and off by a second entry
   void (CheatCodes::*action)();   // a field action
   bool announced;                 // afterwards the reward is forfeit and the code's sound plays
 };
 
 // Tried in this order; the first that applies acts.
 const std::array<CheatCodes::Rule, 6> CheatCodes::kRules = {{
-    {code::kJoker, Condition::FlagOff, &GameState::WildTyping, nullptr, true},
-    {code::kScores, Condition::FlagOff, &GameState::PointsFrozen, nullptr, true},
+    {code::kJoker, Condition::FlagOff, Cheat::WildTyping, nullptr, true},
+    {code::kScores, Condition::FlagOff, Cheat::PointsFrozen, nullptr, true},
     // Skipping the level announces itself first and sets up the next level last.
-    {code::kSkip, Condition::FieldInPlay, nullptr, &CheatCodes::SkipLevel, false},
-    {code::kSweep, Condition::FieldInPlay, nullptr, &CheatCodes::SweepField, true},
-    {code::kTurnPage, Condition::WordToSkip, nullptr, &CheatCodes::TurnPage, true},
-    {code::kSoft, Condition::FlagOff, &GameState::LettersFromWord, nullptr, true},
+    {code::kSkip, Condition::FieldInPlay, std::nullopt, &CheatCodes::SkipLevel, false},
+    {code::kSweep, Condition::FieldInPlay, std::nullopt, &CheatCodes::SweepField, true},
+    {code::kTurnPage, Condition::WordToSkip, std::nullopt, &CheatCodes::TurnPage, true},
+    {code::kSoft, Condition::FlagOff, Cheat::LettersFromWord, nullptr, true},
 }};
 
 bool CheatCodes::RefuseWithoutGame() {
@@ -50,19 +52,19 @@ bool CheatCodes::RefuseWithoutGame() {
   return true;
 }
 
-bool CheatCodes::FieldInPlay() const { return !engine_.GoButtonVisible && engine_.GameScreenVisible; }
+bool CheatCodes::FieldInPlay() const { return !engine_.model().GoButtonVisible && engine_.model().GameScreenVisible; }
 
 bool CheatCodes::Applies(const Rule& rule) const {
   switch (rule.condition) {
-    case Condition::FlagOff: return engine_.*rule.flag == 0;
+    case Condition::FlagOff: return engine_.session().Flag(*rule.flag) == 0;
     case Condition::FieldInPlay: return FieldInPlay();
-    case Condition::WordToSkip: return FieldInPlay() && engine_.LevelWords[0] < engine_.LevelWords[engine_.Level];
+    case Condition::WordToSkip: return FieldInPlay() && engine_.words().LevelWords[0] < engine_.words().LevelWords[engine_.session().Level];
   }
   return false;
 }
 
 void CheatCodes::PlayPellimar(CueMode mode) {
-  if (engine_.SoundsOn == 1) host_.PlayCue(cue::kPellimar, mode);
+  if (engine_.session().SoundsOn == 1) host_.PlayCue(cue::kPellimar, mode);
 }
 
 void CheatCodes::EnterCheatCode() {
@@ -72,49 +74,34 @@ void CheatCodes::EnterCheatCode() {
   for (const Rule& rule : kRules) {
     if (typed != rule.code || !Applies(rule)) continue;
     if (rule.flag)
-      engine_.*rule.flag = 1;
+      engine_.SetCheat(*rule.flag, 1);
     else
       (this->*rule.action)();
     if (rule.announced) {
-      engine_.CheatUsed = 1;
+      engine_.SetCheat(Cheat::Used, 1);
       PlayPellimar(CueMode::Sync);
     }
     return;
   }
   // The same code again switches a toggle off, quietly.
   for (const Rule& rule : kRules)
-    if (rule.flag && typed == rule.code && engine_.*rule.flag == 1) engine_.*rule.flag = 0;
+    if (rule.flag && typed == rule.code && engine_.session().Flag(*rule.flag) == 1) engine_.SetCheat(*rule.flag, 0);
 }
 
 void CheatCodes::EnterSuperCheatCode() {
   if (RefuseWithoutGame()) return;
   if (UpperCase(host_.InputBox(text::kSuperCheatPrompt, text::kDialogTitle, "")) != code::kSuperCheat) return;
-  engine_.SuperCheat = 1;
+  engine_.SetCheat(Cheat::SuperCheat, 1);
   for (int i = 0; i < kSuperCheatCueStarts; ++i) PlayPellimar(CueMode::Async);
 }
 
 void CheatCodes::SkipLevel() {
   PlayPellimar(CueMode::Sync);
-  engine_.LevelWords[0] = engine_.LevelWords[engine_.Level];
-  engine_.StopPlayTimers();
-  host_.Refresh();
-  engine_.Level += 1;
-  engine_.CheatUsed = 1;
-  // After the tenth level this is the theme's end, with the reward refused.
-  engine_.SetUpLevel();
+  engine_.SkipLevel();
 }
 
-void CheatCodes::SweepField() {
-  for (int row = 1; row <= kRows; ++row) engine_.Board[row] = std::string(kColumns, ' ');
-  if (engine_.Level >= 1 && engine_.Level <= kLevelCount) engine_.LoadLevelBackground();
-}
+void CheatCodes::SweepField() { engine_.SweepWell(); }
 
-void CheatCodes::TurnPage() {
-  auto& words = engine_.LevelWords;
-  words[0] += 1;
-  engine_.WordList(words[0], engine_.Level, engine_.Theme).clear();
-  if (words[0] != words[engine_.Level]) engine_.SetActiveWord();
-  engine_.Label5 = Counter(label::kWordsPrefix, words[engine_.Level] - words[0]);
-}
+void CheatCodes::TurnPage() { engine_.SkipWord(); }
 
 }  // namespace tavro

@@ -11,13 +11,12 @@ class Options {
  public:
   explicit Options(Engine& engine) : engine_(engine) {}
 
-  // RELAXING 1, CHALLENGING 2, I'M A WORD PROCESSOR 3: ticked alone.
+  // RELAXING 1, CHALLENGING 2, I'M A WORD PROCESSOR 3: ticked alone (the
+  // engine keeps the tick marks with the values).
   void ChooseDifficulty(int difficulty);
   // Switches 0 to 1 and 1 to 0; any other value (only an altered saved game has
   // one) stays as it is.
   void ToggleGravity();
-  // The tick marks from Difficulty and GravityOn: none for a difficulty outside 1 to 3.
-  void ShowTicks();
 
  private:
   Engine& engine_;

@@ -17,29 +17,25 @@ constexpr int kFlashes = 10;
 }  // namespace
 
 void TopTen::Command() {
-  if (engine_.GameInProgress == 1) {
-    host_.MusicCommand("Pause");
-    engine_.StopPlayTimers();
-  }
-  engine_.MousePointer = Cursor::Hourglass;
+  if (engine_.session().GameInProgress == 1) host_.MusicCommand("Pause");
+  engine_.Halt();
+  engine_.SetCursor(Cursor::Hourglass);
   host_.ShowForm(Form::TopTen);
-  engine_.MousePointer = Cursor::Default;
-  if (engine_.GameInProgress == 1) {
-    host_.MusicCommand("Play");
-    engine_.StartPlayTimers();
-  }
+  engine_.SetCursor(Cursor::Default);
+  if (engine_.session().GameInProgress == 1) host_.MusicCommand("Play");
+  engine_.Resume();
 }
 
 void TopTen::Open() {
   show_ = TopTenView{};
-  if (engine_.Theme >= 1 && engine_.Theme <= kThemeCount) {
-    show_.TableFile = engine_.volume().Theme(engine_.Theme).topTenFile;
-    show_.Caption = engine_.volume().Theme(engine_.Theme).topTenCaption;
+  if (engine_.session().Theme >= 1 && engine_.session().Theme <= kThemeCount) {
+    show_.TableFile = engine_.volume().Theme(engine_.session().Theme).topTenFile;
+    show_.Caption = engine_.volume().Theme(engine_.session().Theme).topTenCaption;
   }
-  if (engine_.SoundsOn == 1) host_.PlayCue(cue::kTopTen, CueMode::Async);
+  if (engine_.session().SoundsOn == 1) host_.PlayCue(cue::kTopTen, CueMode::Async);
 
   // Read, and after a game that scored, update and rewrite the table.
-  const int entryLevel = engine_.Level;
+  const int entryLevel = engine_.session().Level;
   const auto file = FindNoCase(tableDirectory_, show_.TableFile);
   auto& table = show_.Entries;
   bool readable = !show_.TableFile.empty();
@@ -54,19 +50,19 @@ void TopTen::Open() {
     if (read.state == FileState::Unreadable) {
       readable = false;
       host_.MessageBox(msg::kTopTenUnreadable, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
-      engine_.MousePointer = Cursor::Default;
+      engine_.SetCursor(Cursor::Default);
     }
   }
-  if (engine_.Score != 0 && engine_.GameOverState != 0 && readable) {
-    const int place = TopTenPlace(table, engine_.Score);
+  if (engine_.session().Score != 0 && engine_.session().GameOverState != 0 && readable) {
+    const int place = TopTenPlace(table, engine_.session().Score);
     if (place <= kTopTenPlaces) {
       // Whoever earns a place names it, even in a table that is out of order.
       host_.ShowForm(Form::AskName);
-      InsertTopTen(table, place, engine_.PlayerName, engine_.Score, entryLevel);
+      InsertTopTen(table, place, engine_.session().PlayerName, engine_.session().Score, entryLevel);
     }
     if (!WriteTopTen(file, table))
       host_.MessageBox(msg::kTopTenUnsaved, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
-    engine_.MousePointer = Cursor::Default;
+    engine_.SetCursor(Cursor::Default);
   }
 
   show_.Names = TopTenPlaceLine(1, table[0].name);
@@ -81,8 +77,8 @@ void TopTen::Open() {
 bool TopTen::SubmitName(std::string_view typed) {
   auto name = TopTenName(typed);
   if (!name) return false;
-  engine_.PlayerName = *name;
-  engine_.MousePointer = Cursor::Hourglass;
+  engine_.SetPlayerName(*name);
+  engine_.SetCursor(Cursor::Hourglass);
   return true;
 }
 
@@ -107,31 +103,10 @@ void TopTen::NameTimerTick() {
 }
 
 void TopTen::Close() {
-  if (engine_.SoundsOn == 1) host_.PlayCue(cue::kClick, CueMode::Async);
-  engine_.MousePointer = Cursor::Hourglass;
-  if (engine_.GameOverState != 1) return;
-
-  engine_.GameHalted = 1;
-  engine_.Command3D1Visible = false;
-  engine_.Command3D2Visible = false;
-  host_.MusicCommand("Stop");
-  host_.MusicCommand("CLOSE");
-  engine_.StopPlayTimers();
-  engine_.GoButtonVisible = false;
-  engine_.MenuAt(MenuItem::Save).enabled = false;
-  engine_.GameOverState = 0;
-  engine_.GameScreenVisible = false;
-  engine_.StatPanVisible = false;
-  engine_.GameInProgress = 0;
-  engine_.Score = 0;
-  engine_.Level = 0;
-  engine_.LevelWords[0] = 0;
-  engine_.Background = files::kTitle;
-  if (engine_.SoundsOn == 1) host_.PlayCue(cue::kTitle, CueMode::Async);
-  engine_.MenuAt(MenuItem::TopTen).enabled = false;
-  host_.MusicCommand("Stop");
-  host_.MusicCommand("CLOSE");
-  engine_.KeyPreview = false;
+  if (engine_.session().SoundsOn == 1) host_.PlayCue(cue::kClick, CueMode::Async);
+  engine_.SetCursor(Cursor::Hourglass);
+  // After a game over this is the game's end; opened from the menu, nothing more.
+  engine_.EndGame();
 }
 
 }  // namespace tavro

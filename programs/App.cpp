@@ -29,7 +29,7 @@ App::App(const VolumeContent& volume, const std::filesystem::path& programDir, S
       playerDir_(playerDir.empty() ? programDir : playerDir) {
   host.SetPlayerDirectory(playerDir_);
   // The main window's load lays itself out by the start-up width.
-  engine.StartupWidth = startupWidth;
+  engine.SetStartupWidth(startupWidth);
   RegisterForms();
 }
 

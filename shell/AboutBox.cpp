@@ -38,12 +38,11 @@ std::string PublisherContactBlock() {
 }
 
 void AboutBox::Command() {
-  const bool playing = engine_.GameInProgress == 1;
-  if (playing) engine_.StopPlayTimers();
-  engine_.MousePointer = Cursor::Hourglass;
+  engine_.Halt();
+  engine_.SetCursor(Cursor::Hourglass);
   host_.ShowForm(Form::AboutForm);
-  engine_.MousePointer = Cursor::Default;
-  if (playing) engine_.StartPlayTimers();
+  engine_.SetCursor(Cursor::Default);
+  engine_.Resume();
 }
 
 }  // namespace tavro

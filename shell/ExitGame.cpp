@@ -3,18 +3,17 @@
 namespace tavro {
 
 bool ExitGame::Confirm() {
-  if (engine_.GameInProgress == 1) engine_.StopPlayTimers();
+  engine_.Halt();
   if (host_.MessageBox(msg::kExitQuestion, msg::kExitTitle, Buttons::YesNo, Icon::Question) == Answer::Yes) {
     Leave();
     return true;
   }
-  if (engine_.GameInProgress == 1) engine_.StartPlayTimers();
+  engine_.Resume();
   return false;
 }
 
 void ExitGame::Leave() {
-  engine_.GameOverState = 2;
-  engine_.MousePointer = Cursor::Default;
+  engine_.BeginClosing();
 }
 
 }  // namespace tavro

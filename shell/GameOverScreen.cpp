@@ -3,8 +3,7 @@
 namespace tavro {
 
 void GameOverScreen::Load() {
-  engine_.Command3D1Visible = false;
-  engine_.Command3D2Visible = false;
+  engine_.ShowPlayButtons(false);
   host_.MusicCommand("STOP");
   host_.MusicCommand("CLOSE");
 }

@@ -12,7 +12,7 @@ void HelpCommands::UsingHelp() { Choose(help::kUsingHelp); }
 void HelpCommands::HelpKey() { windows_.OpenAtContents(currentFile_); }
 
 void HelpCommands::Choose(std::string_view file) {
-  const bool playing = engine_.GameInProgress == 1;
+  const bool playing = engine_.session().GameInProgress == 1;
   if (playing) engine_.StopPlayTimers();
   currentFile_ = file;
   // The menu reaches the viewer the way a player does: the main window in front, then F1.

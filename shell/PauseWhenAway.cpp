@@ -3,8 +3,8 @@
 namespace tavro {
 
 void PauseWhenAway::Away(bool minimised) {
-  if (paused_ || minimised || engine_.GameInProgress != 1) return;
-  if (!engine_.GameTimer.enabled && !engine_.Tmr_Points.enabled) return;
+  if (paused_ || minimised || engine_.session().GameInProgress != 1) return;
+  if (!engine_.model().GameTimer.enabled && !engine_.model().Tmr_Points.enabled) return;
   paused_ = true;
   engine_.WindowMinimised();
 }

@@ -20,7 +20,7 @@ std::string StartupOrder::StartupLines() const {
 }
 
 bool StartupOrder::Begin() {
-  engine_.StartupWidth = shell_.StartupOuterWidth();
+  engine_.SetStartupWidth(shell_.StartupOuterWidth());
   shell_.MakeProgramDirectoryCurrent();
   if (shell_.DisplayColours() < startup::kColoursNeeded) {
     host_.MessageBox(startup::kColourMessage, startup::kColourTitle, Buttons::Ok, Icon::None);
@@ -32,7 +32,7 @@ bool StartupOrder::Begin() {
   startup::Size size = startup::kStartupDesign;
   if (screen == "1024 x 768") {
     size = startup::kStartupAt1024;
-  } else if (screen == "800 x 600" && engine_.StartupWidth == kSmallLayoutWidth) {
+  } else if (screen == "800 x 600" && engine_.session().StartupWidth == kSmallLayoutWidth) {
     size = startup::kStartupSmallAt800;
   }
   shell_.SizeStartup(size);
@@ -68,7 +68,7 @@ void StartupOrder::IntroLoad() {
   shell_.CreateMainWindow();
   engine_.ApplySettings(settings.soundsOn, settings.musicOn);
 
-  if (engine_.StartupWidth == kSmallLayoutWidth) {
+  if (engine_.session().StartupWidth == kSmallLayoutWidth) {
     host_.DoEvents();
     shell_.SizeIntro(startup::kIntroSmall);
   } else {
@@ -90,8 +90,8 @@ void StartupOrder::IntroResized() {
 void StartupOrder::IntroTick() {
   // Only the first tick counts: the rest of the start-up happens within it.
   stage_ = Stage::Done;
-  if (engine_.SoundsOn == 1) host_.PlayCue(cue::kPellimar, CueMode::Sync);
-  engine_.Background = files::kTitle;
+  if (engine_.session().SoundsOn == 1) host_.PlayCue(cue::kPellimar, CueMode::Sync);
+  engine_.ShowTitle();
   host_.Wait(startup::kIntroWaitSeconds);
   shell_.StopTimer();
   shell_.ShowMainWindow();

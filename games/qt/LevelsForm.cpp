@@ -73,7 +73,7 @@ LevelsForm::LevelsForm(const Engine& engine, NewGame& newGame, const FormService
   const QScreen* where = parent ? parent->screen() : nullptr;
   const int tpp = TwipsPerPixel(where);
   const QString screenText = ScreenSizeText(where);
-  const bool small = engine.StartupWidth == kSmallLayoutWidth;
+  const bool small = engine.session().StartupWidth == kSmallLayoutWidth;
   QSize size = ClientSize(9697, 7320, tpp);
   if (screenText == "800 x 600") size = ClientSize(9682, 7267, tpp);
   if (small) size = ClientSize(7745, 5873, tpp);

@@ -46,7 +46,7 @@ TopTenForm::TopTenForm(const Engine& engine, TopTen& topTen, const FormServices&
   setFont(SansFont(8.25, true));
   const QScreen* where = parent ? parent->screen() : nullptr;
   const int tpp = TwipsPerPixel(where);
-  const bool small = engine.StartupWidth == kSmallLayoutWidth;
+  const bool small = engine.session().StartupWidth == kSmallLayoutWidth;
   setFixedSize(small ? ClientSize(7755, 5873, tpp) : ClientSize(9697, 7320, tpp));
   SetBackground(services.Picture(files::kTopTenBackground), QColor(0, 0, 128));
 

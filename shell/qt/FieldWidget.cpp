@@ -61,16 +61,16 @@ void FieldWidget::paintEvent(QPaintEvent* event) {
     region = design;
     painter.scale(zoom_, zoom_);
   }
-  const QImage screen = AsOpaqueQImage(engine_.GameScreen);
+  const QImage screen = AsOpaqueQImage(engine_.model().GameScreen);
   const QRegion outside = QRegion(region.boundingRect()) - QRect(QPoint(0, 0), screen.size());
   for (const QRect& grey : outside) painter.fillRect(grey, QColor::fromRgba(kFieldGrey));
   for (const QRect& area : region) painter.drawImage(area.topLeft(), screen, area);
   if (marked_) PaintLandingSpot(painter);
-  for (const Sprite& box : engine_.MainBox)
+  for (const Sprite& box : engine_.model().MainBox)
     if (box.visible && box.image > 0)
       painter.drawImage(box.left, box.top, AsOpaqueQImage(engine_.TileImage(box.image)));
-  if (engine_.GoButtonVisible) {
-    const QImage& go = engine_.GoButtonPressed ? goPressed_ : go_;
+  if (engine_.model().GoButtonVisible) {
+    const QImage& go = engine_.model().GoButtonPressed ? goPressed_ : go_;
     painter.drawImage(GoRect(), go);
   }
 }
@@ -93,7 +93,7 @@ void FieldWidget::ShowLandingSpot(bool on) {
 
 void FieldWidget::FollowLandingSpot() {
   std::optional<std::array<Cell, 2>> spot;
-  if (landingSpot_ && !engine_.GoButtonVisible) spot = LandingSpot(engine_);
+  if (landingSpot_ && !engine_.model().GoButtonVisible) spot = LandingSpot(engine_);
   if (spot == marked_) return;
   QRegion changed;
   for (const QRect& cell : Cells(marked_) + Cells(spot)) changed += OnScreen(cell);
@@ -115,7 +115,7 @@ void FieldWidget::PaintLandingSpot(QPainter& painter) {
 }
 
 void FieldWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !engine_.GoButtonVisible || !OnGo(*event))
+  if (event->button() != Qt::LeftButton || !engine_.model().GoButtonVisible || !OnGo(*event))
     return;
   goHeld_ = true;
   engine_.GoMouseDown();
@@ -128,7 +128,7 @@ void FieldWidget::mouseReleaseEvent(QMouseEvent* event) {
   goHeld_ = false;
   engine_.GoMouseUp();
   // A click is a press and a release on the button.
-  if (engine_.GoButtonVisible && OnGo(*event)) engine_.PressGo();
+  if (engine_.model().GoButtonVisible && OnGo(*event)) engine_.PressGo();
   emit Changed();
   update();
 }

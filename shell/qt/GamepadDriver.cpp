@@ -10,7 +10,7 @@ namespace tavro {
 GamepadDriver::GamepadDriver(Engine& engine, MainForm& form)
     : engine_(engine),
       form_(form),
-      pad_([this](int code) { form_.PressKey(code); }, [this] { return engine_.GoButtonVisible; }) {
+      pad_([this](int code) { form_.PressKey(code); }, [this] { return engine_.model().GoButtonVisible; }) {
   timer_.setTimerType(Qt::CoarseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
   connect(&form_, &MainForm::Rendered, this, [this] { Follow(); });
@@ -18,8 +18,8 @@ GamepadDriver::GamepadDriver(Engine& engine, MainForm& form)
 }
 
 bool GamepadDriver::Wanted() const {
-  return pad_.Available() && form_.isActiveWindow() && !form_.isMinimized() && engine_.GameScreenVisible &&
-         engine_.KeyPreview;
+  return pad_.Available() && form_.isActiveWindow() && !form_.isMinimized() && engine_.model().GameScreenVisible &&
+         engine_.model().KeyPreview;
 }
 
 void GamepadDriver::Follow() {

@@ -109,7 +109,7 @@ MainForm::MainForm(Engine& engine, QtHost& host) : engine_(engine), host_(host),
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(SansFont(8.25, true));
   setFocusPolicy(Qt::StrongFocus);
-  if (engine_.Caption.empty()) engine_.Caption = engine_.volume().caption;
+  engine_.NameWindow();
   const QImage icon = host_.Picture(files::kProgramIcon);
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
@@ -263,7 +263,7 @@ void MainForm::BuildControls() {
 
 void MainForm::LoadStep() {
   const int tpp = TwipsPerPixel(screen());
-  const bool small = engine_.StartupWidth == kSmallLayoutWidth;
+  const bool small = engine_.session().StartupWidth == kSmallLayoutWidth;
   designClient_ = small ? ClientSize(7755, 6413, tpp, true) : ClientSize(9697, 7320, tpp, true);
   client_->setMinimumSize(designClient_);
   static_cast<ClientArea*>(client_)->design = QRect(QPoint(0, 0), designClient_);
@@ -279,7 +279,7 @@ void MainForm::LoadStep() {
 
 void MainForm::Layout() {
   const int tpp = TwipsPerPixel(screen());
-  const bool small = engine_.StartupWidth == kSmallLayoutWidth;
+  const bool small = engine_.session().StartupWidth == kSmallLayoutWidth;
   const auto* client = static_cast<const ClientArea*>(client_);
   const double zoom = client->zoom;
   const QPoint at = client->design.topLeft();
@@ -376,43 +376,43 @@ void MainForm::Render() {
     if (changes.Has(part)) label->setText(QString::fromStdString(value));
   };
 
-  if (changes.Has(Part::Caption)) setWindowTitle(QString::fromStdString(engine_.Caption));
+  if (changes.Has(Part::Caption)) setWindowTitle(QString::fromStdString(engine_.model().Caption));
   if (changes.Has(Part::Background)) {
-    static_cast<ClientArea*>(client_)->picture = Background(engine_.Background);
+    static_cast<ClientArea*>(client_)->picture = Background(engine_.model().Background);
     client_->update();
     // A change of screen leaves the last one's pictures and sounds freed but
     // held; give them back once the new screen is up.
     QTimer::singleShot(0, this, [] { ReturnFreedMemory(); });
   }
-  if (changes.Has(Part::FieldVisible)) field_->setVisible(engine_.GameScreenVisible);
-  if (changes.Has(Part::StatPanVisible)) statPan_->setVisible(engine_.StatPanVisible);
-  text(Part::Label3, label3_, engine_.Label3);
-  text(Part::Label4, label4_, engine_.Label4);
-  text(Part::Label5, label5_, engine_.Label5);
-  text(Part::LabWordList, labWordList_, engine_.LabWordList);
-  text(Part::Points, points_, engine_.Points);
+  if (changes.Has(Part::FieldVisible)) field_->setVisible(engine_.model().GameScreenVisible);
+  if (changes.Has(Part::StatPanVisible)) statPan_->setVisible(engine_.model().StatPanVisible);
+  text(Part::Label3, label3_, engine_.model().Label3);
+  text(Part::Label4, label4_, engine_.model().Label4);
+  text(Part::Label5, label5_, engine_.model().Label5);
+  text(Part::LabWordList, labWordList_, engine_.model().LabWordList);
+  text(Part::Points, points_, engine_.model().Points);
   const PairDraw* next = nextPair_ ? nextPair_->Shown() : nullptr;
   nextPairView_->Show(next);
   nextPairView_->setVisible(next != nullptr);
   nextCaption_->setVisible(next != nullptr || (nextPair_ && nextPair_->On()));
 
-  if (changes.Has(Part::RadioVisible)) radio_->setVisible(engine_.Command3D1Visible);
-  if (changes.Has(Part::PauseVisible)) pause_->setVisible(engine_.Command3D2Visible);
+  if (changes.Has(Part::RadioVisible)) radio_->setVisible(engine_.model().Command3D1Visible);
+  if (changes.Has(Part::PauseVisible)) pause_->setVisible(engine_.model().Command3D2Visible);
   if (changes.Has(Part::RadioPicture)) {
-    radio_->setProperty("greyed", engine_.RadioGreyed ? 2 : 1);
-    const QImage picture = host_.Picture(engine_.RadioGreyed ? files::kRadioDisabled : files::kRadio);
-    radio_->setIcon(ButtonIcon(picture, StandInButton(true, engine_.RadioGreyed)));
+    radio_->setProperty("greyed", engine_.model().RadioGreyed ? 2 : 1);
+    const QImage picture = host_.Picture(engine_.model().RadioGreyed ? files::kRadioDisabled : files::kRadio);
+    radio_->setIcon(ButtonIcon(picture, StandInButton(true, engine_.model().RadioGreyed)));
   }
 
   if (changes.Has(Part::Menu)) {
     for (std::size_t i = 0; i < kMenuItemCount; ++i) {
-      const MenuState& state = engine_.Menu[i];
+      const MenuState& state = engine_.model().Menu[i];
       actions_[i]->setEnabled(state.enabled);
       if (actions_[i]->isCheckable()) actions_[i]->setChecked(state.checked);
     }
   }
   if (changes.Has(Part::Cursor)) {
-    if (engine_.MousePointer == Cursor::Hourglass)
+    if (engine_.model().MousePointer == Cursor::Hourglass)
       setCursor(Qt::WaitCursor);
     else
       unsetCursor();
@@ -441,8 +441,8 @@ void MainForm::SyncTimers() {
       timer.setInterval(interval);
     }
   };
-  follow(gameTimer_, engine_.GameTimer);
-  follow(pointsTimer_, engine_.Tmr_Points);
+  follow(gameTimer_, engine_.model().GameTimer);
+  follow(pointsTimer_, engine_.model().Tmr_Points);
 }
 
 void MainForm::SuspendTimers(bool suspend) {

@@ -29,7 +29,7 @@ OverForm::OverForm(const Engine& engine, GameOverScreen& screen, QtHost& host, Q
   screen.Load();
   if (MainForm* main = host.mainForm()) main->Render();
   const QString screenText = ScreenSizeText(parent ? parent->screen() : nullptr);
-  if ((screenText == "1024 x 768" || screenText == "800 x 600") && engine.StartupWidth == kSmallLayoutWidth) {
+  if ((screenText == "1024 x 768" || screenText == "800 x 600") && engine.session().StartupWidth == kSmallLayoutWidth) {
     size = ClientSize(4640, 2340, tpp, false, false);
     ok_->move(310, 150);
   }

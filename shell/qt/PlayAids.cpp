@@ -25,8 +25,8 @@ PlayAids::PlayAids(Engine& engine, NextPair& nextPair, MainForm& form, Preferenc
 void PlayAids::Apply(bool nextPair, bool landingSpot) {
   nextPair_.SetOn(nextPair);
   form_.Field()->ShowLandingSpot(landingSpot);
-  engine_.MenuAt(MenuItem::ShowNextPair).checked = nextPair;
-  engine_.MenuAt(MenuItem::ShowLandingSpot).checked = landingSpot;
+  engine_.SetMenuChecked(MenuItem::ShowNextPair, nextPair);
+  engine_.SetMenuChecked(MenuItem::ShowLandingSpot, landingSpot);
   form_.Render();
 }
 

@@ -26,15 +26,15 @@ TEST_F(ControlsTest, TypingIntoWildTiles) {
   for (const Case& c : cases) {
     PlaceBox(0, 3, 7, c.box0);
     PlaceBox(1, 3, 8, c.box1);
-    engine.WildTyping = static_cast<std::int16_t>(c.wildTyping);
+    Arrange(engine).session().WildTyping = static_cast<std::int16_t>(c.wildTyping);
     host.ClearLog();
     Keys(c.keys);
-    EXPECT_EQ(std::string({engine.PairLetter[0], engine.PairLetter[1]}), c.pair) << c.name;
-    EXPECT_EQ(engine.WildTyping, c.after) << c.name;
-    EXPECT_EQ(engine.MainBox[0].image, LetterImage(c.pair[0])) << c.name;
-    EXPECT_EQ(engine.MainBox[1].image, LetterImage(c.pair[1])) << c.name;
+    EXPECT_EQ(std::string({engine.well().PairLetter[0], engine.well().PairLetter[1]}), c.pair) << c.name;
+    EXPECT_EQ(engine.session().WildTyping, c.after) << c.name;
+    EXPECT_EQ(engine.model().MainBox[0].image, LetterImage(c.pair[0])) << c.name;
+    EXPECT_EQ(engine.model().MainBox[1].image, LetterImage(c.pair[1])) << c.name;
     EXPECT_EQ(host.Lines({"cue"}).size(), std::string(c.keys).size()) << c.name << ": one Wild2.wav per letter";
-    EXPECT_EQ(engine.PairRow[0], 3) << c.name << ": letters do nothing else";
+    EXPECT_EQ(engine.well().PairRow[0], 3) << c.name << ": letters do nothing else";
   }
 }
 
@@ -42,12 +42,12 @@ TEST_F(ControlsTest, PAndRTypeLettersWhileAWildTileFalls) {
   PlaceBox(0, 3, 7, '?');
   PlaceBox(1, 3, 8, 'X');
   Keys("PR");
-  EXPECT_EQ(std::string({engine.PairLetter[0], engine.PairLetter[1]}), "PR");
+  EXPECT_EQ(std::string({engine.well().PairLetter[0], engine.well().PairLetter[1]}), "PR");
   EXPECT_TRUE(host.Lines({"message", "music"}).empty());
   // Once box 1 alone was typed, "P" pauses again.
   PlaceBox(0, 3, 7, 'X');
   PlaceBox(1, 3, 8, '?');
-  engine.WildTyping = 0;
+  Arrange(engine).session().WildTyping = 0;
   Keys("BP");
   EXPECT_EQ(host.Lines({"message", "music"}),
             (std::vector<std::string>{"music pause", "message TAVRO: Your game is paused.", "music play"}));
@@ -59,14 +59,14 @@ TEST_F(ControlsTest, TurnsClockwiseAroundBox1) {
   const std::pair<int, int> expected[] = {{11, 7}, {10, 6}, {9, 7}, {10, 8}};
   for (auto [row, column] : expected) {
     engine.KeyDown(vk::kUp);
-    EXPECT_EQ(engine.PairRow[0], row);
-    EXPECT_EQ(engine.PairCol[0], column);
-    EXPECT_EQ(engine.MainBox[0].left, CellX(column));
-    EXPECT_EQ(engine.MainBox[0].top, CellY(row));
+    EXPECT_EQ(engine.well().PairRow[0], row);
+    EXPECT_EQ(engine.well().PairCol[0], column);
+    EXPECT_EQ(engine.model().MainBox[0].left, CellX(column));
+    EXPECT_EQ(engine.model().MainBox[0].top, CellY(row));
   }
   EXPECT_EQ(host.Lines({"cue"}), std::vector<std::string>(4, "cue Rotate.wav async"));
-  EXPECT_EQ(engine.PairRow[1], 10);
-  EXPECT_EQ(engine.PairCol[1], 7);
+  EXPECT_EQ(engine.well().PairRow[1], 10);
+  EXPECT_EQ(engine.well().PairCol[1], 7);
 }
 
 TEST_F(ControlsTest, TurnNeedsAFreeCellAndNoShifting) {
@@ -84,8 +84,8 @@ TEST_F(ControlsTest, TurnNeedsAFreeCellAndNoShifting) {
     PlaceBox(1, c.r1, c.c1, 'B');
     host.ClearLog();
     engine.KeyDown(vk::kNumpad5);
-    EXPECT_EQ(engine.PairRow[0], c.r0) << c.name;
-    EXPECT_EQ(engine.PairCol[0], c.c0) << c.name;
+    EXPECT_EQ(engine.well().PairRow[0], c.r0) << c.name;
+    EXPECT_EQ(engine.well().PairCol[0], c.c0) << c.name;
     EXPECT_TRUE(host.Lines({"cue"}).empty()) << c.name;
   }
 }
@@ -105,42 +105,42 @@ TEST_F(ControlsTest, SideMovesStopAtWallsAndTiles) {
     PlaceBox(0, 19, c.c0, 'A');
     PlaceBox(1, c.c0 == c.c1 ? 18 : 19, c.c1, 'B');
     engine.KeyDown(c.key);
-    EXPECT_EQ(engine.PairCol[0], c.after0) << c.name;
-    EXPECT_EQ(engine.PairCol[1] - engine.PairCol[0], c.c1 - c.c0) << c.name;
-    EXPECT_EQ(engine.MainBox[0].left, CellX(c.after0)) << c.name;
+    EXPECT_EQ(engine.well().PairCol[0], c.after0) << c.name;
+    EXPECT_EQ(engine.well().PairCol[1] - engine.well().PairCol[0], c.c1 - c.c0) << c.name;
+    EXPECT_EQ(engine.model().MainBox[0].left, CellX(c.after0)) << c.name;
   }
 }
 
 TEST_F(ControlsTest, KeysAreIgnoredWhileGoShowsOrNoGameRuns) {
-  engine.GoButtonVisible = true;
+  Arrange(engine).model().GoButtonVisible = true;
   PlaceBox(0, 5, 5, 'A');
   PlaceBox(1, 5, 6, 'B');
   for (int key : {vk::kSpace, vk::kLeft, vk::kUp, vk::kDown, vk::kP, vk::kR, vk::kEscape, static_cast<int>('A')})
     EXPECT_FALSE(engine.KeyDown(key)) << key;
-  engine.GoButtonVisible = false;
-  engine.GameInProgress = 0;
+  Arrange(engine).model().GoButtonVisible = false;
+  Arrange(engine).session().GameInProgress = 0;
   EXPECT_FALSE(engine.KeyDown(vk::kLeft));
-  EXPECT_EQ(engine.PairCol[0], 5);
+  EXPECT_EQ(engine.well().PairCol[0], 5);
   EXPECT_TRUE(host.log.empty());
-  engine.GameInProgress = 1;
+  Arrange(engine).session().GameInProgress = 1;
   EXPECT_FALSE(engine.KeyDown(vk::kF1));
-  engine.KeyPreview = false;
+  Arrange(engine).model().KeyPreview = false;
   EXPECT_FALSE(engine.KeyDown(vk::kLeft));
-  EXPECT_EQ(engine.PairCol[0], 5);
+  EXPECT_EQ(engine.well().PairCol[0], 5);
 }
 
 TEST_F(ControlsTest, SpaceDropsAndIsConsumed) {
   PlaceBox(0, 5, 5, 'A');
   PlaceBox(1, 5, 6, 'B');
   EXPECT_TRUE(engine.KeyDown(vk::kSpace));
-  EXPECT_EQ(engine.Board[19].substr(4, 2), "AB");
+  EXPECT_EQ(engine.well().Board[19].substr(4, 2), "AB");
 }
 
 TEST_F(ControlsTest, EscapeMinimisesAndRAndF3ChangeTheTuneEvenWithMusicOff) {
   engine.KeyDown(vk::kEscape);
   EXPECT_EQ(host.log, (std::vector<std::string>{"minimise"}));
-  engine.MusicOn = 0;
-  engine.MusicTrack = 7;
+  Arrange(engine).session().MusicOn = 0;
+  Arrange(engine).music().MusicTrack = 7;
   host.ClearLog();
   engine.KeyDown(vk::kR);
   engine.KeyDown(vk::kF3);
@@ -152,19 +152,19 @@ TEST_F(ControlsTest, EscapeMinimisesAndRAndF3ChangeTheTuneEvenWithMusicOff) {
 
 TEST_F(ControlsTest, EnterPressesGoAndGoStartsPlay) {
   engine.Reset();
-  engine.GameInProgress = 0;
+  Arrange(engine).session().GameInProgress = 0;
   engine.SetUpLevel();  // level 1: tune 0 chosen, not opened
   host.ClearLog();
   EXPECT_TRUE(engine.KeyDown(vk::kEnter));
-  EXPECT_FALSE(engine.GoButtonVisible);
-  EXPECT_FALSE(engine.GoButtonPressed);
-  EXPECT_EQ(engine.GameInProgress, 1);
-  EXPECT_EQ(engine.GameHalted, 0);
-  EXPECT_FALSE(engine.MenuAt(MenuItem::Save).enabled);
-  EXPECT_TRUE(engine.Command3D1Visible && engine.Command3D2Visible);
-  EXPECT_TRUE(engine.MainBox[0].visible && engine.MainBox[1].visible);
-  EXPECT_EQ(engine.WordPoints, 3000000);
-  EXPECT_EQ(engine.Points, "3,000,000");
+  EXPECT_FALSE(engine.model().GoButtonVisible);
+  EXPECT_FALSE(engine.model().GoButtonPressed);
+  EXPECT_EQ(engine.session().GameInProgress, 1);
+  EXPECT_EQ(engine.session().GameHalted, 0);
+  EXPECT_FALSE(engine.model().MenuAt(MenuItem::Save).enabled);
+  EXPECT_TRUE(engine.model().Command3D1Visible && engine.model().Command3D2Visible);
+  EXPECT_TRUE(engine.model().MainBox[0].visible && engine.model().MainBox[1].visible);
+  EXPECT_EQ(engine.session().WordPoints, 3000000);
+  EXPECT_EQ(engine.model().Points, "3,000,000");
   EXPECT_EQ(host.Lines({"cue Click", "music", "timer"}),
             (std::vector<std::string>{"timer Game off", "timer Points off", "cue Click.wav async", "music Stop",
                                       "music CLOSE", "music file Midi1.mid", "music Open", "music Play",

@@ -9,7 +9,7 @@ namespace {
 class LandingSpotTest : public EngineTest {
  protected:
   LandingSpotTest() {
-    engine.GravityOn = 0;  // a hanging tile stays put, as the wells are drawn
+    Arrange(engine).session().GravityOn = 0;  // a hanging tile stays put, as the wells are drawn
     StartPlaying("Cow");
   }
 };
@@ -42,19 +42,19 @@ TEST_F(LandingSpotTest, WhereTheDropPutsEachBox) {
     ASSERT_TRUE(spot.has_value()) << c.name;
     EXPECT_EQ((*spot)[0], c.rest0) << c.name << ": box 0 at " << (*spot)[0].row << "," << (*spot)[0].column;
     EXPECT_EQ((*spot)[1], c.rest1) << c.name << ": box 1 at " << (*spot)[1].row << "," << (*spot)[1].column;
-    EXPECT_EQ(engine.PairRow[0], c.box0.row) << c.name << ": the pair itself stays where it is";
+    EXPECT_EQ(engine.well().PairRow[0], c.box0.row) << c.name << ": the pair itself stays where it is";
 
     // The drop itself agrees.
     engine.KeyDown(vk::kSpace);
-    EXPECT_EQ(engine.Board[c.rest0.row][c.rest0.column - 1], 'J') << c.name;
-    EXPECT_EQ(engine.Board[c.rest1.row][c.rest1.column - 1], 'K') << c.name;
+    EXPECT_EQ(engine.well().Board[c.rest0.row][c.rest0.column - 1], 'J') << c.name;
+    EXPECT_EQ(engine.well().Board[c.rest1.row][c.rest1.column - 1], 'K') << c.name;
   }
 }
 
 TEST_F(LandingSpotTest, NothingWhileABoxIsHidden) {
   PlaceBox(0, 3, 7, 'J');
   PlaceBox(1, 3, 8, 'K');
-  engine.MainBox[1].visible = false;
+  Arrange(engine).model().MainBox[1].visible = false;
   EXPECT_FALSE(LandingSpot(engine).has_value());
 }
 

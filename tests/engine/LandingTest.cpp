@@ -11,7 +11,7 @@ class LandingTest : public EngineTest {
   LandingTest() {
     StartPlaying("Cow");
     SetWell({});
-    engine.LettersFromWord = 0;
+    Arrange(engine).session().LettersFromWord = 0;
   }
   bool GameWentOver() const { return !host.Lines({"form OverFrm"}).empty(); }
 };
@@ -34,27 +34,27 @@ TEST_F(LandingTest, SideBySidePairSplitsOverAnUnevenFloor) {
                           "......AY......",
                       }));
   EXPECT_TRUE(ScreenAgreesWithBoard());
-  EXPECT_EQ(engine.PairRow, (std::array<std::int16_t, 2>{1, 1})) << "a new pair is spawned";
+  EXPECT_EQ(engine.well().PairRow, (std::array<std::int16_t, 2>{1, 1})) << "a new pair is spawned";
 }
 
 TEST_F(LandingTest, VerticalPairFallsTogetherThenLowerBoxLandsFirst) {
   PlaceBox(0, 5, 3, 'A');
   PlaceBox(1, 6, 3, 'B');
   for (int tick = 0; tick < 13; ++tick) engine.FallTick();
-  EXPECT_EQ(engine.PairRow, (std::array<std::int16_t, 2>{18, 19}));
-  EXPECT_EQ(engine.MainBox[1].top, CellY(19));
-  EXPECT_EQ(engine.Board[19], std::string(14, ' '));
+  EXPECT_EQ(engine.well().PairRow, (std::array<std::int16_t, 2>{18, 19}));
+  EXPECT_EQ(engine.model().MainBox[1].top, CellY(19));
+  EXPECT_EQ(engine.well().Board[19], std::string(14, ' '));
   engine.FallTick();
   EXPECT_EQ(Well(18), (std::vector<std::string>{"..A...........", "..B..........."}));
   EXPECT_TRUE(ScreenAgreesWithBoard());
 }
 
 TEST_F(LandingTest, HaltedTickOnlyStopsTheTimers) {
-  engine.GameHalted = 1;
+  Arrange(engine).session().GameHalted = 1;
   PlaceBox(0, 5, 3, 'A');
   PlaceBox(1, 5, 4, 'B');
   engine.FallTick();
-  EXPECT_EQ(engine.PairRow[0], 5);
+  EXPECT_EQ(engine.well().PairRow[0], 5);
   EXPECT_EQ(host.Lines({"timer"}), (std::vector<std::string>{"timer Game off", "timer Points off"}));
 }
 
@@ -71,16 +71,16 @@ TEST_F(LandingTest, TopRowEndsTheGameUnlessTheTileScores) {
   for (const Case& c : cases) {
     SetWell({});
     SetColumn(3, 2, c.column3);
-    engine.GameOverState = 0;
-    engine.Score = 0;
-    engine.GameHalted = 0;
+    Arrange(engine).session().GameOverState = 0;
+    Arrange(engine).session().Score = 0;
+    Arrange(engine).session().GameHalted = 0;
     host.ClearLog();
     host.onForm = nullptr;
     PlaceBox(0, 1, 3, c.tile);
     PlaceBox(1, 1, 4, 'Z');
     engine.FallTick();
     EXPECT_EQ(GameWentOver(), c.over) << c.name;
-    EXPECT_EQ(engine.Board[19][3], 'Z') << c.name << ": the other box falls to the floor";
+    EXPECT_EQ(engine.well().Board[19][3], 'Z') << c.name << ": the other box falls to the floor";
   }
 }
 
@@ -88,10 +88,10 @@ TEST_F(LandingTest, ColumnStackRemovesTheLettersAndScores) {
   SetColumn(5, 16, "AAAB");
   PlaceBox(0, 15, 5, 'A');
   PlaceBox(1, 15, 6, 'C');
-  engine.GravityOn = 0;
+  Arrange(engine).session().GravityOn = 0;
   engine.FallTick();
-  EXPECT_EQ(engine.Score, 100000);
-  EXPECT_EQ(engine.Label3, "Score: 100,000");
+  EXPECT_EQ(engine.session().Score, 100000);
+  EXPECT_EQ(engine.model().Label3, "Score: 100,000");
   EXPECT_EQ(Well(15), (std::vector<std::string>{"..............", "..............", "..............",
                                                  "..............", "....BC........"}));
   EXPECT_EQ(host.Lines({"cue ClearBox"}).size(), 4u);
@@ -109,8 +109,8 @@ TEST_F(LandingTest, GameOverSequenceOrder) {
   EXPECT_EQ(tail, (std::vector<std::string>{"timer Game off", "timer Points off", "music Stop", "music CLOSE",
                                             "cue Over.wav async", "form OverFrm", "timer Game off",
                                             "timer Points off", "form TopTen"}));
-  EXPECT_FALSE(engine.KeyPreview);
-  EXPECT_EQ(engine.MousePointer, Cursor::Default);
+  EXPECT_FALSE(engine.model().KeyPreview);
+  EXPECT_EQ(engine.model().MousePointer, Cursor::Default);
 }
 
 TEST_F(LandingTest, DropLandsAtOnceAndANewPairOverATakenCellLandsToo) {
@@ -121,9 +121,9 @@ TEST_F(LandingTest, DropLandsAtOnceAndANewPairOverATakenCellLandsToo) {
   host.randoms = {0.5, 0.999, 0.5, 0.999, 0.999, 0.999, 0.999, 0.999, 0.999, 0.999};
   engine.Drop();
   EXPECT_EQ(host.Lines({"cue"}).front(), "cue BoxHit.wav sync");
-  EXPECT_EQ(engine.Board[19].substr(2, 2), "AB");
-  EXPECT_EQ(engine.Board[1][7], 'L') << "the new pair's box 1 landed on row 1 at once";
-  EXPECT_EQ(engine.Board[19][6], 'L') << "and its box 0 fell to the floor";
+  EXPECT_EQ(engine.well().Board[19].substr(2, 2), "AB");
+  EXPECT_EQ(engine.well().Board[1][7], 'L') << "the new pair's box 1 landed on row 1 at once";
+  EXPECT_EQ(engine.well().Board[19][6], 'L') << "and its box 0 fell to the floor";
   EXPECT_TRUE(GameWentOver());
 }
 
@@ -152,18 +152,18 @@ TEST_F(LandingTest, StepDownMovesOneRowOrLands) {
   PlaceBox(0, 17, 3, 'A');
   PlaceBox(1, 17, 4, 'B');
   engine.StepDown();
-  EXPECT_EQ(engine.PairRow, (std::array<std::int16_t, 2>{18, 18}));
-  EXPECT_EQ(engine.MainBox[0].top, CellY(18));
+  EXPECT_EQ(engine.well().PairRow, (std::array<std::int16_t, 2>{18, 18}));
+  EXPECT_EQ(engine.model().MainBox[0].top, CellY(18));
   engine.StepDown();
   engine.StepDown();
-  EXPECT_EQ(engine.Board[19].substr(2, 2), "AB");
+  EXPECT_EQ(engine.well().Board[19].substr(2, 2), "AB");
 }
 
 // "COW" is the level's last word: the landing of "W" spells it at the next spawn.
 class LevelEndTest : public LandingTest {
  protected:
   LevelEndTest() {
-    engine.LevelWords[0] = engine.LevelWords[1] - 1;
+    Arrange(engine).words().LevelWords[0] = engine.words().LevelWords[1] - 1;
     SetColumn(1, 19, "C");
     SetColumn(2, 19, "O");
     PlaceBox(0, 19, 3, 'W');
@@ -175,19 +175,19 @@ TEST_F(LevelEndTest, FallTickCompletesTheLevelAfterTheSpawnSpellsTheLastWord) {
   engine.FallTick();
   const auto lines = host.Lines({"cue ClearBox.wav sync", "music Stop", "events"});
   EXPECT_EQ(lines, (std::vector<std::string>{"cue ClearBox.wav sync", "music Stop", "events"}));
-  EXPECT_EQ(engine.Level, 2);
-  EXPECT_TRUE(engine.GoButtonVisible);
+  EXPECT_EQ(engine.session().Level, 2);
+  EXPECT_TRUE(engine.model().GoButtonVisible);
 }
 
 TEST_F(LevelEndTest, CompletedLevelClearsAGameOverFromTheSameTick) {
   SetColumn(10, 2, kTower);
   PlaceBox(1, 1, 10, 'Z');  // lands in row 1 beside the tower: a game over...
   PlaceBox(0, 19, 3, 'W');
-  engine.PairRow[1] = 1;
+  Arrange(engine).well().PairRow[1] = 1;
   engine.FallTick();  // ...but the spawn spells the last word, so the level completes
   EXPECT_FALSE(GameWentOver());
-  EXPECT_EQ(engine.Level, 2);
-  EXPECT_EQ(engine.GameOverState, 0);
+  EXPECT_EQ(engine.session().Level, 2);
+  EXPECT_EQ(engine.session().GameOverState, 0);
 }
 
 TEST_F(LevelEndTest, DropTestsTheGameOverFirst) {
@@ -195,16 +195,16 @@ TEST_F(LevelEndTest, DropTestsTheGameOverFirst) {
   PlaceBox(1, 1, 10, 'Z');
   engine.Drop();
   EXPECT_TRUE(GameWentOver());
-  EXPECT_EQ(engine.Level, 1);
+  EXPECT_EQ(engine.session().Level, 1);
 }
 
 TEST_F(LevelEndTest, StepDownLeavesTheCompletionToTheNextTick) {
   PlaceBox(1, 19, 4, 'X');
   engine.StepDown();
-  EXPECT_EQ(engine.Level, 1);
+  EXPECT_EQ(engine.session().Level, 1);
   EXPECT_TRUE(engine.WordsAllSpelled());
   engine.FallTick();
-  EXPECT_EQ(engine.Level, 2);
+  EXPECT_EQ(engine.session().Level, 2);
 }
 
 }  // namespace

@@ -19,25 +19,25 @@ constexpr std::uint32_t kGrey = 0xFFC0C0C0;
 
 class LevelsTest : public EngineTest {
  protected:
-  LevelsTest() { engine.GameInProgress = 1; }
+  LevelsTest() { Arrange(engine).session().GameInProgress = 1; }
   void SetUpAt(int level, int theme) {
-    engine.Level = static_cast<std::int16_t>(level);
-    engine.Theme = static_cast<std::int16_t>(theme);
+    Arrange(engine).session().Level = static_cast<std::int16_t>(level);
+    Arrange(engine).session().Theme = static_cast<std::int16_t>(theme);
     host.ClearLog();
     engine.SetUpLevel();
   }
   // A level in full swing: tiles in the well, words spelled, the pair falling.
   void MidLevel() {
     SetWell({"..Q...........", "AB-CD........."});
-    engine.LevelWords[0] = 2;
-    engine.WordPoints = 5000;
-    engine.Points = "5,000";
+    Arrange(engine).words().LevelWords[0] = 2;
+    Arrange(engine).session().WordPoints = 5000;
+    Arrange(engine).model().Points = "5,000";
     engine.StartPlayTimers();
-    engine.MainBox[0].visible = engine.MainBox[1].visible = true;
-    engine.GoButtonVisible = false;
-    engine.Command3D1Visible = engine.Command3D2Visible = true;
-    engine.MenuAt(MenuItem::Save).enabled = false;
-    engine.KeyPreview = true;
+    Arrange(engine).model().MainBox[0].visible = Arrange(engine).model().MainBox[1].visible = true;
+    Arrange(engine).model().GoButtonVisible = false;
+    Arrange(engine).model().Command3D1Visible = Arrange(engine).model().Command3D2Visible = true;
+    Arrange(engine).model().MenuAt(MenuItem::Save).enabled = false;
+    Arrange(engine).model().KeyPreview = true;
   }
 };
 
@@ -59,39 +59,39 @@ TEST_F(LevelsTest, SetUpEmptiesTheWellAndWaitsForGoWithTheLevelsSpeedAndPicture)
     const std::string name = "level " + std::to_string(c.level) + " theme " + std::to_string(c.theme);
     MidLevel();
     // Words spelled in this level and in the one before come back.
-    const std::string second = engine.WordList(2, c.level, c.theme);
-    engine.WordList(2, c.level, c.theme).clear();
-    if (c.level > 1) engine.WordList(1, c.level - 1, c.theme).clear();
+    const std::string second = engine.words().WordList(2, c.level, c.theme);
+    Arrange(engine).words().WordList(2, c.level, c.theme).clear();
+    if (c.level > 1) Arrange(engine).words().WordList(1, c.level - 1, c.theme).clear();
     SetUpAt(c.level, c.theme);
 
-    EXPECT_EQ(engine.Label4, "Level: " + std::to_string(c.level)) << name;
-    EXPECT_EQ(engine.GameTimer.interval, c.interval) << name;
-    EXPECT_FALSE(engine.GameTimer.enabled) << name;
-    EXPECT_FALSE(engine.Tmr_Points.enabled) << name;
-    EXPECT_EQ(engine.GameHalted, 1) << name;
-    EXPECT_EQ(engine.LabWordList, c.word) << name;
+    EXPECT_EQ(engine.model().Label4, "Level: " + std::to_string(c.level)) << name;
+    EXPECT_EQ(engine.model().GameTimer.interval, c.interval) << name;
+    EXPECT_FALSE(engine.model().GameTimer.enabled) << name;
+    EXPECT_FALSE(engine.model().Tmr_Points.enabled) << name;
+    EXPECT_EQ(engine.session().GameHalted, 1) << name;
+    EXPECT_EQ(engine.model().LabWordList, c.word) << name;
     const std::string word = c.word;
-    EXPECT_EQ(engine.LetterLow[c.level], *std::min_element(word.begin(), word.end()) - 64) << name;
-    EXPECT_EQ(engine.LetterHigh[c.level], *std::max_element(word.begin(), word.end()) - 64) << name;
-    EXPECT_EQ(engine.Label5, c.wordsLeft) << name;
-    EXPECT_EQ(engine.LevelWords[0], 0) << name;
-    EXPECT_EQ(engine.WordPoints, 3000000) << name;
-    EXPECT_EQ(engine.Points, "3,000,000") << name;
+    EXPECT_EQ(engine.words().LetterLow[c.level], *std::min_element(word.begin(), word.end()) - 64) << name;
+    EXPECT_EQ(engine.words().LetterHigh[c.level], *std::max_element(word.begin(), word.end()) - 64) << name;
+    EXPECT_EQ(engine.model().Label5, c.wordsLeft) << name;
+    EXPECT_EQ(engine.words().LevelWords[0], 0) << name;
+    EXPECT_EQ(engine.session().WordPoints, 3000000) << name;
+    EXPECT_EQ(engine.model().Points, "3,000,000") << name;
     EXPECT_EQ(Well(), std::vector<std::string>(kRows, std::string(kColumns, '.'))) << name;
-    EXPECT_EQ(engine.WordList(2, c.level, c.theme), second) << name;
+    EXPECT_EQ(engine.words().WordList(2, c.level, c.theme), second) << name;
     if (c.level > 1) {
-      EXPECT_FALSE(engine.WordList(1, c.level - 1, c.theme).empty()) << name;
+      EXPECT_FALSE(engine.words().WordList(1, c.level - 1, c.theme).empty()) << name;
     }
 
     EXPECT_EQ(host.Lines({"picture"}), std::vector<std::string>{std::string("picture ") + c.picture}) << name;
-    EXPECT_EQ(engine.GameScreen, FakePicture(c.picture, kFieldWidth, kFieldHeight)) << name;
-    EXPECT_EQ(engine.Picture1, engine.GameScreen) << name;
-    EXPECT_TRUE(engine.GameScreenVisible && engine.StatPanVisible && engine.GoButtonVisible) << name;
-    EXPECT_FALSE(engine.Command3D1Visible || engine.Command3D2Visible) << name;
-    EXPECT_FALSE(engine.MainBox[0].visible || engine.MainBox[1].visible) << name;
-    EXPECT_TRUE(engine.KeyPreview) << name;
-    EXPECT_TRUE(engine.MenuAt(MenuItem::Save).enabled) << name;
-    EXPECT_EQ(engine.MousePointer, Cursor::Default) << name;
+    EXPECT_EQ(engine.model().GameScreen, FakePicture(c.picture, kFieldWidth, kFieldHeight)) << name;
+    EXPECT_EQ(engine.model().Picture1, engine.model().GameScreen) << name;
+    EXPECT_TRUE(engine.model().GameScreenVisible && engine.model().StatPanVisible && engine.model().GoButtonVisible) << name;
+    EXPECT_FALSE(engine.model().Command3D1Visible || engine.model().Command3D2Visible) << name;
+    EXPECT_FALSE(engine.model().MainBox[0].visible || engine.model().MainBox[1].visible) << name;
+    EXPECT_TRUE(engine.model().KeyPreview) << name;
+    EXPECT_TRUE(engine.model().MenuAt(MenuItem::Save).enabled) << name;
+    EXPECT_EQ(engine.model().MousePointer, Cursor::Default) << name;
     ASSERT_GE(host.log.size(), 3u);
     EXPECT_EQ(host.log[0], "music Stop") << name;
     EXPECT_EQ(host.log[1], "music CLOSE") << name;
@@ -108,8 +108,8 @@ TEST_F(LevelsTest, LevelSoundOnceTheGameHasStarted) {
       {1, 0, {}},
   };
   for (const Case& c : cases) {
-    engine.GameInProgress = static_cast<std::int16_t>(c.inProgress);
-    engine.SoundsOn = static_cast<std::int16_t>(c.sounds);
+    Arrange(engine).session().GameInProgress = static_cast<std::int16_t>(c.inProgress);
+    Arrange(engine).session().SoundsOn = static_cast<std::int16_t>(c.sounds);
     SetUpAt(3, 2);
     EXPECT_EQ(host.Lines({"cue"}), c.cues) << c.inProgress << c.sounds;
   }
@@ -126,12 +126,12 @@ TEST_F(LevelsTest, SetUpNamesTheNextTuneWithoutPlayingIt) {
       {8, 1, DrawOf(5, 19), 0, true},
   };
   for (const Case& c : cases) {
-    engine.MusicTrack = static_cast<std::int16_t>(c.before);
+    Arrange(engine).music().MusicTrack = static_cast<std::int16_t>(c.before);
     host.randoms = {c.random, 0.25};
     SetUpAt(c.level, 1);
     const std::string file = "Midi" + std::to_string(c.after) + ".mid";
-    EXPECT_EQ(engine.MusicTrack, c.after) << c.before << " at level " << c.level;
-    EXPECT_EQ(engine.MusicFile, file);
+    EXPECT_EQ(engine.music().MusicTrack, c.after) << c.before << " at level " << c.level;
+    EXPECT_EQ(engine.music().MusicFile, file);
     EXPECT_EQ(host.Lines({"music"}), (std::vector<std::string>{"music Stop", "music CLOSE", "music file " + file}));
     EXPECT_EQ(host.randoms.size(), c.draws ? 1u : 2u) << c.before << " at level " << c.level;
   }
@@ -144,28 +144,28 @@ TEST_F(LevelsTest, SuperCheatDoublesTheScoreAtEverySetUp) {
       {987654321, 0, "1975308642", "Score: 1,975,308,642"},
       {0, 1, "0", "Score: "},
   };
-  engine.GameInProgress = 0;
-  engine.SuperCheat = 1;
+  Arrange(engine).session().GameInProgress = 0;
+  Arrange(engine).session().SuperCheat = 1;
   for (const Case& c : cases) {
-    engine.Score = c.score;
-    engine.SoundsOn = static_cast<std::int16_t>(c.sounds);
+    Arrange(engine).session().Score = c.score;
+    Arrange(engine).session().SoundsOn = static_cast<std::int16_t>(c.sounds);
     SetUpAt(2, 5);
     std::vector<std::string> expected = {"picture GS1-5.bmp"};
     if (c.sounds) expected.push_back("cue Pellimar.wav async");
     expected.push_back(std::string("message TAVRO: Super Cheat Code Active!\r\rScore X 2 = ") + c.digits);
-    expected.push_back("music file Midi" + std::to_string(engine.MusicTrack) + ".mid");
+    expected.push_back("music file Midi" + std::to_string(engine.music().MusicTrack) + ".mid");
     EXPECT_EQ(host.Lines({"picture", "cue", "message", "music file"}), expected) << c.score;
-    EXPECT_EQ(engine.Score, c.score * 2);
-    EXPECT_EQ(engine.Label3, c.label);
+    EXPECT_EQ(engine.session().Score, c.score * 2);
+    EXPECT_EQ(engine.model().Label3, c.label);
   }
-  engine.Score = 1000;
+  Arrange(engine).session().Score = 1000;
   SetUpAt(4, 5);
   SetUpAt(5, 5);
-  EXPECT_EQ(engine.Score, 4000) << "once per set-up";
+  EXPECT_EQ(engine.session().Score, 4000) << "once per set-up";
 
-  engine.SuperCheat = 0;
+  Arrange(engine).session().SuperCheat = 0;
   SetUpAt(6, 5);
-  EXPECT_EQ(engine.Score, 4000);
+  EXPECT_EQ(engine.session().Score, 4000);
   EXPECT_TRUE(host.Lines({"message"}).empty());
 }
 
@@ -178,21 +178,21 @@ TEST_F(LevelsTest, ThemeCompletionRevealsTheThemesCodeUnlessACheatWasUsed) {
   };
   for (const Case& c : cases) {
     SetUpAt(10, c.theme);
-    const Image background = engine.Picture1;
+    const Image background = engine.model().Picture1;
     MidLevel();
-    engine.LevelWords[0] = 6;
-    engine.Score = 1234000;
-    engine.Label3 = "Score: 1,234,000";
-    engine.SuperCheat = 1;  // no doubling at the end of a theme
-    engine.CheatUsed = static_cast<std::int16_t>(c.cheated);
-    engine.SoundsOn = static_cast<std::int16_t>(c.sounds);
-    engine.GameOverState = 0;
+    Arrange(engine).words().LevelWords[0] = 6;
+    Arrange(engine).session().Score = 1234000;
+    Arrange(engine).model().Label3 = "Score: 1,234,000";
+    Arrange(engine).session().SuperCheat = 1;  // no doubling at the end of a theme
+    Arrange(engine).session().CheatUsed = static_cast<std::int16_t>(c.cheated);
+    Arrange(engine).session().SoundsOn = static_cast<std::int16_t>(c.sounds);
+    Arrange(engine).session().GameOverState = 0;
     int levelAtTopTen = 0, overAtTopTen = 0;
     Cursor pointerAtTopTen = Cursor::Default;
     host.onForm = [&](Form) {
-      levelAtTopTen = engine.Level;
-      overAtTopTen = engine.GameOverState;
-      pointerAtTopTen = engine.MousePointer;
+      levelAtTopTen = engine.session().Level;
+      overAtTopTen = engine.session().GameOverState;
+      pointerAtTopTen = engine.model().MousePointer;
     };
     SetUpAt(11, c.theme);
 
@@ -206,44 +206,44 @@ TEST_F(LevelsTest, ThemeCompletionRevealsTheThemesCodeUnlessACheatWasUsed) {
     EXPECT_EQ(levelAtTopTen, 127);
     EXPECT_EQ(overAtTopTen, 1);
     EXPECT_EQ(pointerAtTopTen, Cursor::Hourglass);
-    EXPECT_EQ(engine.MousePointer, Cursor::Default);
-    EXPECT_EQ(engine.GameScreen, FakePicture("Tavro.bmp", kFieldWidth, kFieldHeight));
-    EXPECT_EQ(engine.Picture1, background) << "the completion picture is shown in the field only";
-    EXPECT_FALSE(engine.MainBox[0].visible || engine.MainBox[1].visible);
-    EXPECT_EQ(engine.Score, 1234000);
-    EXPECT_EQ(engine.Label3, "Score: 1,234,000");
-    EXPECT_EQ(engine.LevelWords[0], 6);
+    EXPECT_EQ(engine.model().MousePointer, Cursor::Default);
+    EXPECT_EQ(engine.model().GameScreen, FakePicture("Tavro.bmp", kFieldWidth, kFieldHeight));
+    EXPECT_EQ(engine.model().Picture1, background) << "the completion picture is shown in the field only";
+    EXPECT_FALSE(engine.model().MainBox[0].visible || engine.model().MainBox[1].visible);
+    EXPECT_EQ(engine.session().Score, 1234000);
+    EXPECT_EQ(engine.model().Label3, "Score: 1,234,000");
+    EXPECT_EQ(engine.words().LevelWords[0], 6);
     EXPECT_EQ(Well(18), (std::vector<std::string>{"..Q...........", "AB-CD........."})) << "no table reload";
   }
 }
 
 TEST_F(LevelsTest, SpellingTheLastWordOfLevelTenCompletesTheTheme) {
   StartPlaying("Artifact", 10, 4);
-  engine.LevelWords[0] = 5;  // "Mining" is left
+  Arrange(engine).words().LevelWords[0] = 5;  // "Mining" is left
   engine.SetActiveWord();
   SetWell({"MININ........."});
   PlaceBox(0, 19, 6, 'G');
   PlaceBox(1, 19, 7, 'X');
   int levelAtTopTen = 0;
   host.onForm = [&](Form form) {
-    if (form == Form::TopTen) levelAtTopTen = engine.Level;
+    if (form == Form::TopTen) levelAtTopTen = engine.session().Level;
   };
   engine.FallTick();
   EXPECT_EQ(host.Lines({"cue ClearBox.wav sync", "message", "form"}),
             (std::vector<std::string>{"cue ClearBox.wav sync", "message TAVRO: " + kReward + "QKVSOFT",
                                       "form TopTen"}));
   EXPECT_EQ(levelAtTopTen, 127);
-  EXPECT_EQ(engine.GameOverState, 1);
+  EXPECT_EQ(engine.session().GameOverState, 1);
 }
 
 TEST_F(LevelsTest, MissingPicturesLeaveTheFieldGrey) {
   host.missingPictures = true;
   SetUpAt(4, 2);
-  EXPECT_EQ(engine.GameScreen, Image(kFieldWidth, kFieldHeight, kGrey));
-  EXPECT_EQ(engine.Picture1, engine.GameScreen);
-  engine.GameScreen.Fill(0, 0, 10, 10, 0xFF123456);
+  EXPECT_EQ(engine.model().GameScreen, Image(kFieldWidth, kFieldHeight, kGrey));
+  EXPECT_EQ(engine.model().Picture1, engine.model().GameScreen);
+  engine.model().GameScreen.Fill(0, 0, 10, 10, 0xFF123456);
   SetUpAt(11, 2);
-  EXPECT_EQ(engine.GameScreen, Image(kFieldWidth, kFieldHeight, kGrey));
+  EXPECT_EQ(engine.model().GameScreen, Image(kFieldWidth, kFieldHeight, kGrey));
 }
 
 }  // namespace

@@ -53,20 +53,20 @@ TEST_F(ModelChangesTest, PointsTickChangesTheWordPointsAlone) {
 }
 
 TEST_F(ModelChangesTest, FallStepRepaintsThePairsOldAndNewCells) {
-  const int row = engine.PairRow[0];
+  const int row = engine.well().PairRow[0];
   engine.FallTick();
-  ASSERT_EQ(engine.PairRow[0], row + 1);
+  ASSERT_EQ(engine.well().PairRow[0], row + 1);
   const ModelChanges changes = engine.TakeChanges();
   EXPECT_TRUE(changes.parts.none());
-  for (int column : {engine.PairCol[0], engine.PairCol[1]})
+  for (int column : {engine.well().PairCol[0], engine.well().PairCol[1]})
     for (int r : {row, row + 1}) EXPECT_TRUE(Covered(changes.field, CellRect(r, column))) << r << "," << column;
   EXPECT_LE(Pixels(changes.field), 4 * kCell * kCell * 2) << "no more than the four cells, each at most twice";
 }
 
 TEST_F(ModelChangesTest, DrawingIntoTheFieldRepaintsWhatItTouched) {
-  engine.BlitSrcDC = &engine.TileImage(LetterImage('Q'));
-  engine.BlitX = CellX(3);
-  engine.BlitY = CellY(19);
+  Arrange(engine).well().BlitSrcDC = &engine.TileImage(LetterImage('Q'));
+  Arrange(engine).well().BlitX = CellX(3);
+  Arrange(engine).well().BlitY = CellY(19);
   engine.TileCopy();
   engine.RestoreBlock(CellX(5), CellY(18), kCell, kCell);
   const ModelChanges changes = engine.TakeChanges();
@@ -83,18 +83,18 @@ TEST_F(ModelChangesTest, EachKindOfChangeIsReported) {
     void (*change)(Engine&);
   };
   const Case cases[] = {
-      {"caption", Part::Caption, [](Engine& e) { e.Caption = "TAVRO - CITY"; }},
-      {"background", Part::Background, [](Engine& e) { e.Background = "title.bmp"; }},
-      {"score", Part::Label3, [](Engine& e) { e.Label3 = "Score: 100"; }},
-      {"level", Part::Label4, [](Engine& e) { e.Label4 = "Level: 2"; }},
-      {"words", Part::Label5, [](Engine& e) { e.Label5 = "Words: 9"; }},
-      {"active word", Part::LabWordList, [](Engine& e) { e.LabWordList = "HEN"; }},
-      {"status panel", Part::StatPanVisible, [](Engine& e) { e.StatPanVisible = !e.StatPanVisible; }},
-      {"radio", Part::RadioVisible, [](Engine& e) { e.Command3D1Visible = !e.Command3D1Visible; }},
-      {"pause", Part::PauseVisible, [](Engine& e) { e.Command3D2Visible = !e.Command3D2Visible; }},
-      {"greyed radio", Part::RadioPicture, [](Engine& e) { e.RadioGreyed = true; }},
-      {"menu", Part::Menu, [](Engine& e) { e.MenuAt(MenuItem::Save).enabled = !e.MenuAt(MenuItem::Save).enabled; }},
-      {"cursor", Part::Cursor, [](Engine& e) { e.MousePointer = Cursor::Hourglass; }},
+      {"caption", Part::Caption, [](Engine& e) { Arrange(e).model().Caption = "TAVRO - CITY"; }},
+      {"background", Part::Background, [](Engine& e) { Arrange(e).model().Background = "title.bmp"; }},
+      {"score", Part::Label3, [](Engine& e) { Arrange(e).model().Label3 = "Score: 100"; }},
+      {"level", Part::Label4, [](Engine& e) { Arrange(e).model().Label4 = "Level: 2"; }},
+      {"words", Part::Label5, [](Engine& e) { Arrange(e).model().Label5 = "Words: 9"; }},
+      {"active word", Part::LabWordList, [](Engine& e) { Arrange(e).model().LabWordList = "HEN"; }},
+      {"status panel", Part::StatPanVisible, [](Engine& e) { Arrange(e).model().StatPanVisible = !e.model().StatPanVisible; }},
+      {"radio", Part::RadioVisible, [](Engine& e) { Arrange(e).model().Command3D1Visible = !e.model().Command3D1Visible; }},
+      {"pause", Part::PauseVisible, [](Engine& e) { Arrange(e).model().Command3D2Visible = !e.model().Command3D2Visible; }},
+      {"greyed radio", Part::RadioPicture, [](Engine& e) { Arrange(e).model().RadioGreyed = true; }},
+      {"menu", Part::Menu, [](Engine& e) { Arrange(e).model().MenuAt(MenuItem::Save).enabled = !e.model().MenuAt(MenuItem::Save).enabled; }},
+      {"cursor", Part::Cursor, [](Engine& e) { Arrange(e).model().MousePointer = Cursor::Hourglass; }},
   };
   for (const Case& c : cases) {
     c.change(engine);
@@ -106,21 +106,21 @@ TEST_F(ModelChangesTest, EachKindOfChangeIsReported) {
 }
 
 TEST_F(ModelChangesTest, GoButtonAndHiddenFieldRepaintTheirAreas) {
-  engine.GoButtonVisible = true;
+  Arrange(engine).model().GoButtonVisible = true;
   EXPECT_TRUE(Covered(engine.TakeChanges().field, {kGoLeft, kGoTop, kGoSize, kGoSize}));
-  engine.GoButtonPressed = true;
+  Arrange(engine).model().GoButtonPressed = true;
   EXPECT_TRUE(Covered(engine.TakeChanges().field, {kGoLeft, kGoTop, kGoSize, kGoSize}));
 
-  engine.GameScreenVisible = false;
+  Arrange(engine).model().GameScreenVisible = false;
   engine.TakeChanges();
-  engine.GameScreenVisible = true;
+  Arrange(engine).model().GameScreenVisible = true;
   const ModelChanges shown = engine.TakeChanges();
   EXPECT_TRUE(shown.Has(Part::FieldVisible));
   EXPECT_TRUE(Covered(shown.field, {0, 0, kFieldWidth, kFieldHeight}));
 }
 
 TEST_F(ModelChangesTest, NewLevelRepaintsTheWholeField) {
-  engine.Level = 2;
+  Arrange(engine).session().Level = 2;
   engine.SetUpLevel();
   EXPECT_TRUE(Covered(engine.TakeChanges().field, {0, 0, kFieldWidth, kFieldHeight}));
 }

@@ -36,27 +36,27 @@ class SeededGame : public EngineTest {
 
   void NewGame() {
     engine.Reset();
-    engine.LettersFromWord = lettersFromWord;
-    engine.Level = startLevel;
+    Arrange(engine).session().LettersFromWord = lettersFromWord;
+    Arrange(engine).session().Level = startLevel;
     engine.SetUpLevel();
   }
 
   // Plays `actions` actions at `difficulty` and returns the trace.
   std::string Play(int actions, int difficulty) {
-    engine.Difficulty = static_cast<std::int16_t>(difficulty);
+    Arrange(engine).session().Difficulty = static_cast<std::int16_t>(difficulty);
     host.musicLength = host.musicPosition = 100;  // every piece has ended: the music draws too
     TopUp();
     NewGame();
     std::ostringstream trace;
     for (int i = 0; i < actions; ++i) {
       TopUp();
-      if (!engine.KeyPreview) {
-        trace << "|over " << engine.Score << "|";
+      if (!engine.model().KeyPreview) {
+        trace << "|over " << engine.session().Score << "|";
         NewGame();
       }
-      if (engine.GoButtonVisible) {
+      if (engine.model().GoButtonVisible) {
         engine.KeyDown(vk::kEnter);
-        trace << "|go L" << engine.Level << "|";
+        trace << "|go L" << engine.session().Level << "|";
       }
       const int shift = (i * 7) % 13 - 6;
       for (int s = 0; s < std::abs(shift); ++s) engine.KeyDown(shift < 0 ? vk::kLeft : vk::kRight);
@@ -64,12 +64,12 @@ class SeededGame : public EngineTest {
       if (i % 5 == 0) engine.KeyDown('E');
       switch (i % 3) {
         case 0: engine.KeyDown(vk::kSpace); break;
-        case 1: for (int k = 0; k < 20 && engine.KeyPreview; ++k) engine.KeyDown(vk::kDown); break;
-        default: for (int k = 0; k < 25 && engine.KeyPreview; ++k) engine.FallTick(); break;
+        case 1: for (int k = 0; k < 20 && engine.model().KeyPreview; ++k) engine.KeyDown(vk::kDown); break;
+        default: for (int k = 0; k < 25 && engine.model().KeyPreview; ++k) engine.FallTick(); break;
       }
-      trace << engine.PairLetter[0] << engine.PairLetter[1] << Draws() << ' ';
+      trace << engine.well().PairLetter[0] << engine.well().PairLetter[1] << Draws() << ' ';
     }
-    trace << "|score " << engine.Score << " level " << engine.Level << " words " << engine.LevelWords[0];
+    trace << "|score " << engine.session().Score << " level " << engine.session().Level << " words " << engine.words().LevelWords[0];
     for (const std::string& row : Well()) trace << '/' << row;
     return trace.str();
   }
@@ -134,11 +134,11 @@ class NextPairTest : public EngineTest {
 
   NextPairTest() {
     host.musicLength = 100;  // a piece still playing: the music draws nothing
-    engine.LettersFromWord = 1;  // letters only from the active word, so they tell which word drew them
+    Arrange(engine).session().LettersFromWord = 1;  // letters only from the active word, so they tell which word drew them
     engine.SetUpLevel();
   }
   void SetActive(const std::string& word) {
-    engine.WordList(1, engine.Level, engine.Theme) = word;
+    Arrange(engine).words().WordList(1, engine.session().Level, engine.session().Theme) = word;
     engine.SetActiveWord();
   }
   static bool From(const std::string& letters, const std::string& word) {
@@ -146,7 +146,7 @@ class NextPairTest : public EngineTest {
       if (std::isalpha(static_cast<unsigned char>(c)) && word.find(c) == std::string::npos) return false;
     return true;
   }
-  std::string Falling() const { return {engine.PairLetter[0], engine.PairLetter[1]}; }
+  std::string Falling() const { return {engine.well().PairLetter[0], engine.well().PairLetter[1]}; }
 };
 
 TEST_F(NextPairTest, APairDrawnAheadKeepsItsLettersWhenTheActiveWordChanges) {
@@ -195,7 +195,7 @@ TEST_F(NextPairTest, EachLevelStartsWithAFreshPairAndNothingShowsWhileGoWaits) {
   ASSERT_NE(preview.Shown(), nullptr);
 
   // The level ends; the pair drawn ahead belonged to it.
-  engine.Level = 2;
+  Arrange(engine).session().Level = 2;
   engine.SetUpLevel();
   EXPECT_EQ(preview.Shown(), nullptr);
   SetActive("Zebra");

@@ -11,16 +11,16 @@ constexpr double kHit = 0.0;
 class SpawnTest : public EngineTest {
  protected:
   SpawnTest() {
-    engine.Level = 1;
+    Arrange(engine).session().Level = 1;
     SetActive("Cow");
-    engine.GameHalted = 0;
-    engine.GoButtonVisible = false;
+    Arrange(engine).session().GameHalted = 0;
+    Arrange(engine).model().GoButtonVisible = false;
     host.musicPosition = 0;
     host.musicLength = 100;  // a piece still playing
   }
   void SetActive(const std::string& word) {
-    engine.WordList(1, engine.Level, engine.Theme) = word;
-    engine.LevelWords[0] = 0;
+    Arrange(engine).words().WordList(1, engine.session().Level, engine.session().Theme) = word;
+    Arrange(engine).words().LevelWords[0] = 0;
     engine.SetActiveWord();
   }
   // Scripts one spawn: both letter draws take `letter`, help misses, and the special
@@ -28,7 +28,7 @@ class SpawnTest : public EngineTest {
   void Script(double letter, std::set<std::pair<char, int>> hits) {
     host.randoms = {letter, kMiss, letter, kMiss};
     for (const auto& odds : kSpecialTileOdds) {
-      if (engine.Level < odds.firstLevel) continue;
+      if (engine.session().Level < odds.firstLevel) continue;
       for (int box = 0; box < 2; ++box) host.randoms.push_back(hits.count({odds.tile, box}) ? kHit : kMiss);
     }
   }
@@ -41,7 +41,7 @@ TEST_F(SpawnTest, LettersComeFromTheActiveWordsRangeOfTheAlphabet) {
     std::set<char> seen;
     for (int i = 0; i < 3000; ++i) {
       engine.SpawnPair();
-      for (char t : engine.PairLetter)
+      for (char t : engine.well().PairLetter)
         if (std::isalpha(static_cast<unsigned char>(t)) || t == '-') seen.insert(t);
     }
     const bool hyphenated = std::string(c.word).find('-') != std::string::npos;
@@ -58,18 +58,18 @@ TEST_F(SpawnTest, HyphenComesOnlyAsHelpFromTheWord) {
   host.randoms = {0.0, 0.0, 3.5 / 7, 0.5, kMiss};
   for (int i = 0; i < 6; ++i) host.randoms.push_back(kMiss);
   engine.SpawnPair();
-  EXPECT_EQ(engine.PairLetter[0], '-');
-  EXPECT_EQ(engine.MainBox[0].image, kImageHyphen);
-  EXPECT_EQ(engine.PairLetter[1], 'J');  // Int(0.5 x 19) = 9
+  EXPECT_EQ(engine.well().PairLetter[0], '-');
+  EXPECT_EQ(engine.model().MainBox[0].image, kImageHyphen);
+  EXPECT_EQ(engine.well().PairLetter[1], 'J');  // Int(0.5 x 19) = 9
   EXPECT_TRUE(host.randoms.empty());
 }
 
 TEST_F(SpawnTest, LettersFromWordCheatDrawsEveryLetterFromTheWord) {
   SetActive("Owl");
-  engine.LettersFromWord = 1;
+  Arrange(engine).session().LettersFromWord = 1;
   for (int i = 0; i < 500; ++i) {
     engine.SpawnPair();
-    for (char t : engine.PairLetter) {
+    for (char t : engine.well().PairLetter) {
       if (std::isalpha(static_cast<unsigned char>(t))) {
         EXPECT_NE(std::string("OWL").find(t), std::string::npos) << t;
       }
@@ -82,11 +82,11 @@ TEST_F(SpawnTest, SpecialTileOddsByDifficultyAndBox) {
   struct Case { char tile; int box0[3]; int box1; };
   const Case cases[] = {{'?', {55, 100, 200}, 100}, {'!', {50, 55, 90}, 55}, {'#', {45, 55, 125}, 80},
                         {'^', {200, 90, 70}, 90},   {'+', {800, 390, 200}, 390}, {'=', {200, 250, 550}, 250}};
-  engine.Level = 5;
+  Arrange(engine).session().Level = 5;
   SetActive("Cow");
   for (const Case& c : cases) {
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-      engine.Difficulty = static_cast<std::int16_t>(difficulty);
+      Arrange(engine).session().Difficulty = static_cast<std::int16_t>(difficulty);
       for (int box = 0; box < 2; ++box) {
         const int range = box == 0 ? c.box0[difficulty - 1] : c.box1;
         for (bool hit : {true, false}) {
@@ -98,7 +98,7 @@ TEST_F(SpawnTest, SpecialTileOddsByDifficultyAndBox) {
           }
           host.randoms[static_cast<std::size_t>(index + box)] = hit ? 2.999 / range : 3.0 / range;
           engine.SpawnPair();
-          EXPECT_EQ(engine.PairLetter[box] == c.tile, hit)
+          EXPECT_EQ(engine.well().PairLetter[box] == c.tile, hit)
               << c.tile << " box " << box << " difficulty " << difficulty << (hit ? " should hit" : " should miss");
         }
       }
@@ -116,17 +116,17 @@ TEST_F(SpawnTest, LaterSpecialDrawsOverrideEarlierOnesAndFirstLevelsHold) {
       {5, {{'=', 0}, {'+', 0}, {'#', 0}}, '=', 'L'},  // the row bomb draw is the last
   };
   for (const Case& c : cases) {
-    engine.Level = static_cast<std::int16_t>(c.level);
+    Arrange(engine).session().Level = static_cast<std::int16_t>(c.level);
     SetActive("Cow");
     Script(0.5, c.hits);
     engine.SpawnPair();
-    EXPECT_EQ(engine.PairLetter[0], c.box0) << "level " << c.level;
-    EXPECT_EQ(engine.PairLetter[1], c.box1) << "level " << c.level;
+    EXPECT_EQ(engine.well().PairLetter[0], c.box0) << "level " << c.level;
+    EXPECT_EQ(engine.well().PairLetter[1], c.box1) << "level " << c.level;
     EXPECT_TRUE(host.randoms.empty()) << "level " << c.level << " left draws unused";
   }
   // No glass before level 3, no scatter bomb before 4, no row bomb before 5.
   for (auto [level, tile] : {std::pair{2, '#'}, std::pair{3, '+'}, std::pair{4, '='}}) {
-    engine.Level = static_cast<std::int16_t>(level);
+    Arrange(engine).session().Level = static_cast<std::int16_t>(level);
     SetActive("Cow");
     for (int i = 0; i < 3000; ++i) {
       engine.SpawnPair();
@@ -142,46 +142,46 @@ TEST_F(SpawnTest, HelpGivesALetterOfTheActiveWordAndLettersBelowTheRangeAreDrawn
   host.randoms = {0.5, 50.0 / 525 - 1e-9, 0.7, 0.0, 0.5, 50.0 / 525};
   for (int i = 0; i < 6; ++i) host.randoms.push_back(kMiss);
   engine.SpawnPair();
-  EXPECT_EQ(engine.PairLetter[0], 'W');
-  EXPECT_EQ(engine.PairLetter[1], 'L');
-  EXPECT_EQ(engine.MainBox[1].image, 12);
+  EXPECT_EQ(engine.well().PairLetter[0], 'W');
+  EXPECT_EQ(engine.well().PairLetter[1], 'L');
+  EXPECT_EQ(engine.model().MainBox[1].image, 12);
   EXPECT_TRUE(host.randoms.empty());
 }
 
 TEST_F(SpawnTest, PlacesThePairAtTheTopAndAnnouncesItsSpecials) {
-  engine.Level = 5;
+  Arrange(engine).session().Level = 5;
   SetActive("Cow");
   Script(0.5, {{'^', 0}, {'=', 1}});
   engine.SpawnPair();
-  EXPECT_EQ(engine.PairRow, (std::array<std::int16_t, 2>{1, 1}));
-  EXPECT_EQ(engine.PairCol, (std::array<std::int16_t, 2>{7, 8}));
-  EXPECT_EQ(engine.MainBox[0].left, 172);
-  EXPECT_EQ(engine.MainBox[1].left, 188);
-  EXPECT_EQ(engine.MainBox[0].top, 12);
-  EXPECT_TRUE(engine.MainBox[0].visible && engine.MainBox[1].visible);
-  EXPECT_EQ(engine.MainBox[0].image, kImageLava);
-  EXPECT_EQ(engine.MainBox[1].image, kImageRowBomb);
+  EXPECT_EQ(engine.well().PairRow, (std::array<std::int16_t, 2>{1, 1}));
+  EXPECT_EQ(engine.well().PairCol, (std::array<std::int16_t, 2>{7, 8}));
+  EXPECT_EQ(engine.model().MainBox[0].left, 172);
+  EXPECT_EQ(engine.model().MainBox[1].left, 188);
+  EXPECT_EQ(engine.model().MainBox[0].top, 12);
+  EXPECT_TRUE(engine.model().MainBox[0].visible && engine.model().MainBox[1].visible);
+  EXPECT_EQ(engine.model().MainBox[0].image, kImageLava);
+  EXPECT_EQ(engine.model().MainBox[1].image, kImageRowBomb);
   EXPECT_EQ(host.Lines({"cue"}), (std::vector<std::string>{"cue Pbomb.wav async", "cue Lava.wav async"}));
-  EXPECT_TRUE(engine.KeyPreview);
-  EXPECT_EQ(engine.WildTyping, 0);
+  EXPECT_TRUE(engine.model().KeyPreview);
+  EXPECT_EQ(engine.session().WildTyping, 0);
 }
 
 TEST_F(SpawnTest, StartsThePlayTimersOnlyWhenNotHalted) {
   engine.SpawnPair();
   EXPECT_EQ(host.Lines({"timer"}).back(), "timer Points on");
   host.ClearLog();
-  engine.GameHalted = 1;
+  Arrange(engine).session().GameHalted = 1;
   engine.SpawnPair();
   EXPECT_EQ(host.Lines({"timer"}), (std::vector<std::string>{"timer Game off", "timer Points off"}));
 }
 
 TEST_F(SpawnTest, DoesNothingOnceTheLevelsWordsAreSpelled) {
-  engine.LevelWords[0] = engine.LevelWords[1];
-  engine.PairRow = {9, 9};
+  Arrange(engine).words().LevelWords[0] = engine.words().LevelWords[1];
+  Arrange(engine).well().PairRow = {9, 9};
   host.ClearLog();
   engine.SpawnPair();
   EXPECT_TRUE(host.log.empty());
-  EXPECT_EQ(engine.PairRow[0], 9);
+  EXPECT_EQ(engine.well().PairRow[0], 9);
 }
 
 TEST_F(SpawnTest, EndOfPieceOpensTheNextTune) {
@@ -192,9 +192,9 @@ TEST_F(SpawnTest, EndOfPieceOpensTheNextTune) {
       {2, 8, 0.5, "Midi10.mid"},  // wrap elsewhere: Int(0.5 x 19) + 1
   };
   for (const Case& c : cases) {
-    engine.Level = static_cast<std::int16_t>(c.level);
+    Arrange(engine).session().Level = static_cast<std::int16_t>(c.level);
     SetActive("Cow");
-    engine.MusicTrack = static_cast<std::int16_t>(c.trackBefore);
+    Arrange(engine).music().MusicTrack = static_cast<std::int16_t>(c.trackBefore);
     host.musicPosition = host.musicLength = 5000;
     host.ClearLog();
     host.randoms = {c.random};
@@ -206,8 +206,8 @@ TEST_F(SpawnTest, EndOfPieceOpensTheNextTune) {
   }
   // Not while GO shows, nor with the music off.
   for (int variant = 0; variant < 2; ++variant) {
-    engine.GoButtonVisible = variant == 0;
-    engine.MusicOn = variant == 0 ? 1 : 0;
+    Arrange(engine).model().GoButtonVisible = variant == 0;
+    Arrange(engine).session().MusicOn = variant == 0 ? 1 : 0;
     host.ClearLog();
     engine.SpawnPair();
     EXPECT_TRUE(host.Lines({"music"}).empty());

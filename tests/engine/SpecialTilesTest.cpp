@@ -21,18 +21,18 @@ class SpecialTilesTest : public EngineTest {
  protected:
   SpecialTilesTest() {
     StartPlaying("Cow");
-    engine.GravityOn = 0;
+    Arrange(engine).session().GravityOn = 0;
     SetWell({});
     host.onRefresh = [this] {
-      const Sprite& box = engine.MainBox[0];
+      const Sprite& box = engine.model().MainBox[0];
       views.push_back({box.visible, box.image, box.left, box.top});
     };
   }
   // Box 0 lands alone at (row, column) holding `tile`.
   void Land(int row, int column, char tile) {
     PlaceBox(0, row, column, tile);
-    engine.MainBox[1].visible = false;
-    engine.LandingBox = 0;
+    Arrange(engine).model().MainBox[1].visible = false;
+    Arrange(engine).well().LandingBox = 0;
     host.ClearLog();
     views.clear();
     engine.HandleLanding();
@@ -59,7 +59,7 @@ TEST_F(SpecialTilesTest, GlassAndAnEraserOnTheFloorLeaveTheFieldAlone) {
     EXPECT_EQ(Well(), before) << c.name;
     EXPECT_TRUE(ScreenAgreesWithBoard()) << c.name;
     EXPECT_EQ(host.Lines({"cue", "wait"}), c.cues) << c.name;
-    EXPECT_FALSE(engine.MainBox[0].visible) << c.name;
+    EXPECT_FALSE(engine.model().MainBox[0].visible) << c.name;
   }
   Land(17, 4, '#');
   EXPECT_EQ(views.front(), (BoxView{true, kImageGlassShattered, CellX(4), CellY(17)})) << "the glass shatters first";
@@ -77,7 +77,7 @@ TEST_F(SpecialTilesTest, ScatterBombRemovesTheTilesItsFiftyTriesHit) {
   EXPECT_TRUE(ScreenAgreesWithBoard());
   EXPECT_EQ(host.randoms.size(), 1u) << "a column and a row for each of the 50 tries";
   EXPECT_EQ(host.Lines({"cue"}), std::vector<std::string>(50, "cue Sbomb2.wav async"));
-  EXPECT_FALSE(engine.MainBox[0].visible);
+  EXPECT_FALSE(engine.model().MainBox[0].visible);
 
   // Each hit tile is shown in its cell, then flies up to the top row, 4 pixels sideways
   // a step: rightwards from the left half of the well, leftwards from the right half.
@@ -105,7 +105,7 @@ TEST_F(SpecialTilesTest, ScatterBombOnAnEmptyFieldStillTriesFiftyTimes) {
   EXPECT_EQ(Well(19), std::vector<std::string>{kEmptyRow});
   EXPECT_EQ(host.randoms.size(), 1u);
   EXPECT_EQ(host.Lines({"cue"}).size(), 50u);
-  EXPECT_FALSE(engine.MainBox[0].visible);
+  EXPECT_FALSE(engine.model().MainBox[0].visible);
 }
 
 TEST_F(SpecialTilesTest, RowBombFlashesAndClearsTheRowItRestsIn) {
@@ -130,11 +130,11 @@ TEST_F(SpecialTilesTest, RowBombFlashesAndClearsTheRowItRestsIn) {
     host.randoms.push_back(0.25);
     const int y = CellY(c.row);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> strip;  // the row's first and last flashed pixel
-    host.onRefresh = [&] { strip.emplace_back(engine.GameScreen.At(76, y + 15), engine.GameScreen.At(298, y)); };
+    host.onRefresh = [&] { strip.emplace_back(engine.model().GameScreen.At(76, y + 15), engine.model().GameScreen.At(298, y)); };
     Land(c.row, 4, '=');
     EXPECT_EQ(Well(kRows + 1 - static_cast<int>(c.after.size())), c.after) << c.name;
     EXPECT_TRUE(ScreenAgreesWithBoard()) << c.name;
-    EXPECT_EQ(engine.GameScreen.Crop(0, y, kFieldWidth, kCell), engine.Picture1.Crop(0, y, kFieldWidth, kCell))
+    EXPECT_EQ(engine.model().GameScreen.Crop(0, y, kFieldWidth, kCell), engine.model().Picture1.Crop(0, y, kFieldWidth, kCell))
         << c.name << ": the whole strip is restored";
     EXPECT_EQ(host.randoms.size(), 1u) << c.name;
     host.randoms.clear();
@@ -145,7 +145,7 @@ TEST_F(SpecialTilesTest, RowBombFlashesAndClearsTheRowItRestsIn) {
       EXPECT_EQ(strip[1 + flash], std::make_pair(colour, colour)) << c.name << " flash " << flash;
     }
     EXPECT_EQ(strip[101], std::make_pair(0xFFFF0000u, 0xFFFF0000u)) << c.name;
-    EXPECT_FALSE(engine.MainBox[0].visible) << c.name;
+    EXPECT_FALSE(engine.model().MainBox[0].visible) << c.name;
   }
 }
 
@@ -167,16 +167,16 @@ TEST_F(SpecialTilesTest, LavaBurnsTheTileBelowAndTurnsIntoARandomLetter) {
     EXPECT_EQ(host.Lines({"cue", "wait", "reseed"}),
               (std::vector<std::string>{"cue Lava2.wav async", "wait 0.5", "reseed"}))
         << c.name;
-    EXPECT_EQ(engine.PairLetter[0], c.letter) << c.name;
-    EXPECT_EQ(engine.MainBox[0].image, LetterImage(c.letter)) << c.name;
-    EXPECT_FALSE(engine.MainBox[0].visible) << c.name;
+    EXPECT_EQ(engine.well().PairLetter[0], c.letter) << c.name;
+    EXPECT_EQ(engine.model().MainBox[0].image, LetterImage(c.letter)) << c.name;
+    EXPECT_FALSE(engine.model().MainBox[0].visible) << c.name;
   }
 }
 
 TEST_F(SpecialTilesTest, LavaShowsItsFireInTheCellBelowDuringTheWait) {
   SetWell({"..Q...........", "..Y..........."});
   std::vector<std::uint32_t> below;
-  host.onRefresh = [&] { below.push_back(engine.GameScreen.At(CellX(3) + 8, CellY(18) + 8)); };
+  host.onRefresh = [&] { below.push_back(engine.model().GameScreen.At(CellX(3) + 8, CellY(18) + 8)); };
   host.onCue = [&](std::string_view, CueMode) { below.push_back(0); };
   Land(17, 3, '^');
   ASSERT_GE(below.size(), 3u);
@@ -185,7 +185,7 @@ TEST_F(SpecialTilesTest, LavaShowsItsFireInTheCellBelowDuringTheWait) {
   const auto lines = host.Lines({"cue", "refresh", "wait"});
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 3),
             (std::vector<std::string>{"cue Lava2.wav async", "refresh", "wait 0.5"}));
-  EXPECT_EQ(below.back(), engine.Picture1.At(CellX(3) + 8, CellY(18) + 8));
+  EXPECT_EQ(below.back(), engine.model().Picture1.At(CellX(3) + 8, CellY(18) + 8));
 }
 
 TEST_F(SpecialTilesTest, LavaAndWildOnTheFloorBecomeAnyLetterButNeverAHyphen) {
@@ -195,10 +195,10 @@ TEST_F(SpecialTilesTest, LavaAndWildOnTheFloorBecomeAnyLetterButNeverAHyphen) {
     SetWell({});
     host.randoms = {c.random};
     Land(19, 2, c.tile);
-    EXPECT_EQ(engine.Board[19][1], c.letter) << c.tile << " " << c.random;
+    EXPECT_EQ(engine.well().Board[19][1], c.letter) << c.tile << " " << c.random;
     EXPECT_TRUE(ScreenAgreesWithBoard()) << c.tile;
     EXPECT_EQ(host.Lines({"reseed"}).size(), 1u) << c.tile;
-    EXPECT_FALSE(engine.MainBox[0].visible) << c.tile;
+    EXPECT_FALSE(engine.model().MainBox[0].visible) << c.tile;
   }
   Land(19, 2, '^');
   EXPECT_EQ(views.front(), (BoxView{true, kImageLavaBurning, CellX(2), CellY(19)})) << "lava burns before it turns";
@@ -215,7 +215,7 @@ TEST_F(SpecialTilesTest, EraserCarriesTheTileBelowOutOfTheWell) {
     // From row 17 up to row 1, 4 pixels rightwards a step.
     ASSERT_FALSE(views.empty());
     EXPECT_EQ(views.back(), (BoxView{true, c.image, CellX(4) + 17 * 4, CellY(1)})) << c.below;
-    EXPECT_FALSE(engine.MainBox[0].visible);
+    EXPECT_FALSE(engine.model().MainBox[0].visible);
   }
 }
 
@@ -237,12 +237,12 @@ TEST_F(SpecialTilesTest, WildTileTakesTheTileBelow) {
   for (char below : {'Q', '-', 'S'}) {
     SetWell({std::string("........") + below + ".....", "........Y....."});
     Land(17, 9, '?');
-    EXPECT_EQ(engine.Board[17][8], below);
-    EXPECT_EQ(engine.PairLetter[0], below);
-    EXPECT_EQ(engine.MainBox[0].image, LetterImage(below));
+    EXPECT_EQ(engine.well().Board[17][8], below);
+    EXPECT_EQ(engine.well().PairLetter[0], below);
+    EXPECT_EQ(engine.model().MainBox[0].image, LetterImage(below));
     EXPECT_TRUE(ScreenAgreesWithBoard()) << below;
     EXPECT_EQ(host.Lines({"cue", "reseed"}), std::vector<std::string>{"cue Wild2.wav async"}) << below;
-    EXPECT_FALSE(engine.MainBox[0].visible) << below;
+    EXPECT_FALSE(engine.model().MainBox[0].visible) << below;
   }
 }
 
@@ -266,19 +266,19 @@ TEST_F(SpecialTilesTest, ColumnStackOfThreeOrMoreEqualTilesScores) {
   for (const Case& c : cases) {
     SetWell({});
     SetColumn(5, 15, c.below);
-    engine.Score = 0;
-    engine.Label3 = "Score: 000000";
+    Arrange(engine).session().Score = 0;
+    Arrange(engine).model().Label3 = "Score: 000000";
     Land(14, 5, c.tile);
     std::string column;
-    for (int row = 14; row <= kRows; ++row) column += engine.Board[row][4] == ' ' ? '.' : engine.Board[row][4];
+    for (int row = 14; row <= kRows; ++row) column += engine.well().Board[row][4] == ' ' ? '.' : engine.well().Board[row][4];
     EXPECT_EQ(column, c.after) << c.name;
     EXPECT_TRUE(ScreenAgreesWithBoard()) << c.name;
     const auto removed = static_cast<std::size_t>(std::count(c.after.begin(), c.after.end(), '.'));
-    EXPECT_EQ(engine.Score, removed ? 100000 : 0) << c.name;
-    EXPECT_EQ(engine.Label3, removed ? "Score: 100,000" : "Score: 000000") << c.name;
+    EXPECT_EQ(engine.session().Score, removed ? 100000 : 0) << c.name;
+    EXPECT_EQ(engine.model().Label3, removed ? "Score: 100,000" : "Score: 000000") << c.name;
     EXPECT_EQ(host.Lines({"cue ClearBox", "wait"}), std::vector<std::string>(removed, "cue ClearBox.wav async"))
         << c.name << ": one sound a cell, no pause";
-    EXPECT_FALSE(engine.MainBox[0].visible) << c.name;
+    EXPECT_FALSE(engine.model().MainBox[0].visible) << c.name;
   }
 }
 
@@ -287,14 +287,14 @@ TEST_F(SpecialTilesTest, OnlyTilesThatJoinTheFieldEndTheGameInRowOne) {
   for (Case c : {Case{'^', false}, Case{'+', false}, Case{'?', true}, Case{'Q', true}}) {
     SetWell({});
     SetColumn(3, 2, "BCDEFGHIJKMNPQRSTU");
-    engine.GameOverState = 0;
+    Arrange(engine).session().GameOverState = 0;
     Land(1, 3, c.tile);
-    EXPECT_EQ(engine.GameOverState, c.over ? 1 : 0) << c.tile;
+    EXPECT_EQ(engine.session().GameOverState, c.over ? 1 : 0) << c.tile;
   }
 }
 
 TEST_F(SpecialTilesTest, SilentWhenSoundEffectsAreOff) {
-  engine.SoundsOn = 0;
+  Arrange(engine).session().SoundsOn = 0;
   for (char tile : {'#', '+', '=', '^', '!', '?', 'A'}) {
     SetWell({"..A...........", "..AB.........."});  // wild tile and letter make a column stack
     Land(17, 3, tile);

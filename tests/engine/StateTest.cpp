@@ -15,24 +15,24 @@ TEST_F(EngineTest, CellTestReadsCeilingFloorAndRightWallAsOccupied) {
 }
 
 TEST_F(EngineTest, ResetClearsGameAndCheatStatesButKeepsOptions) {
-  engine.GameOverState = 1;
-  engine.LevelWords[0] = 3;
-  engine.Score = 500;
-  engine.MusicTrack = 6;
-  engine.LettersFromWord = engine.PointsFrozen = engine.SuperCheat = engine.CheatUsed = 1;
-  engine.WildTyping = 2;
-  engine.Difficulty = 3;
-  engine.GravityOn = 0;
-  engine.Level = 4;
+  Arrange(engine).session().GameOverState = 1;
+  Arrange(engine).words().LevelWords[0] = 3;
+  Arrange(engine).session().Score = 500;
+  Arrange(engine).music().MusicTrack = 6;
+  Arrange(engine).session().LettersFromWord = Arrange(engine).session().PointsFrozen = Arrange(engine).session().SuperCheat = Arrange(engine).session().CheatUsed = 1;
+  Arrange(engine).session().WildTyping = 2;
+  Arrange(engine).session().Difficulty = 3;
+  Arrange(engine).session().GravityOn = 0;
+  Arrange(engine).session().Level = 4;
   engine.Reset();
-  EXPECT_EQ(engine.GameOverState, 0);
-  EXPECT_EQ(engine.LevelWords[0], 0);
-  EXPECT_EQ(engine.Score, 0);
-  EXPECT_EQ(engine.MusicTrack, -1);
-  EXPECT_EQ(engine.LettersFromWord + engine.PointsFrozen + engine.SuperCheat + engine.CheatUsed + engine.WildTyping, 0);
-  EXPECT_EQ(engine.Difficulty, 3);
-  EXPECT_EQ(engine.GravityOn, 0);
-  EXPECT_EQ(engine.Level, 4);
+  EXPECT_EQ(engine.session().GameOverState, 0);
+  EXPECT_EQ(engine.words().LevelWords[0], 0);
+  EXPECT_EQ(engine.session().Score, 0);
+  EXPECT_EQ(engine.music().MusicTrack, -1);
+  EXPECT_EQ(engine.session().LettersFromWord + engine.session().PointsFrozen + engine.session().SuperCheat + engine.session().CheatUsed + engine.session().WildTyping, 0);
+  EXPECT_EQ(engine.session().Difficulty, 3);
+  EXPECT_EQ(engine.session().GravityOn, 0);
+  EXPECT_EQ(engine.session().Level, 4);
 }
 
 TEST_F(EngineTest, PlayTimersSwitchTogether) {
@@ -40,8 +40,8 @@ TEST_F(EngineTest, PlayTimersSwitchTogether) {
   engine.StopPlayTimers();
   EXPECT_EQ(host.Lines({"timer"}), (std::vector<std::string>{"timer Game on", "timer Points on", "timer Game off",
                                                              "timer Points off"}));
-  EXPECT_FALSE(engine.GameTimer.enabled);
-  EXPECT_FALSE(engine.Tmr_Points.enabled);
+  EXPECT_FALSE(engine.model().GameTimer.enabled);
+  EXPECT_FALSE(engine.model().Tmr_Points.enabled);
 }
 
 }  // namespace

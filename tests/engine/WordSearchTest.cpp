@@ -12,15 +12,15 @@ class WordSearchTest : public EngineTest {
  protected:
   WordSearchTest() {
     StartPlaying("Cow");
-    engine.GravityOn = 0;  // tiles stay where the wells put them
+    Arrange(engine).session().GravityOn = 0;  // tiles stay where the wells put them
     SetWell({});
   }
   // The level's words from slot 1; the first becomes active.
   void Words(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < words.size(); ++i)
-      engine.WordList(static_cast<int>(i) + 1, engine.Level, engine.Theme) = words[i];
-    engine.LevelWords[engine.Level] = static_cast<std::int16_t>(words.size());
-    engine.LevelWords[0] = 0;
+      Arrange(engine).words().WordList(static_cast<int>(i) + 1, engine.session().Level, engine.session().Theme) = words[i];
+    Arrange(engine).words().LevelWords[engine.session().Level] = static_cast<std::int16_t>(words.size());
+    Arrange(engine).words().LevelWords[0] = 0;
     engine.SetActiveWord();
   }
   // Rows `top` downwards as given, every other row empty.
@@ -73,7 +73,7 @@ TEST_F(WordSearchTest, FindsTheWordInEveryDirectionUpToTheEdges) {
     Search();
     const auto& after = c.after.empty() ? c.well : c.after;
     EXPECT_EQ(WellAt(c.top, after.size()), after) << c.name;
-    EXPECT_EQ(engine.LevelWords[0], c.after.empty() ? 0 : 1) << c.name;
+    EXPECT_EQ(engine.words().LevelWords[0], c.after.empty() ? 0 : 1) << c.name;
     EXPECT_TRUE(ScreenAgreesWithBoard()) << c.name;
   }
 }
@@ -100,8 +100,8 @@ TEST_F(WordSearchTest, RemovesOnlyTheCopyMetFirstInScanOrder) {
     SetWell(c.well);
     Search();
     EXPECT_EQ(Well(kRows + 1 - static_cast<int>(c.after.size())), c.after) << c.name;
-    EXPECT_EQ(engine.LevelWords[0], 1) << c.name << ": the second copy is not credited to the next word";
-    EXPECT_EQ(engine.LabWordList, "DOG") << c.name;
+    EXPECT_EQ(engine.words().LevelWords[0], 1) << c.name << ": the second copy is not credited to the next word";
+    EXPECT_EQ(engine.model().LabWordList, "DOG") << c.name;
   }
 }
 
@@ -124,13 +124,13 @@ TEST_F(WordSearchTest, NextWordIsSoughtAgainInTheSamePhase) {
   };
   for (const Case& c : cases) {
     Words({"Cat", "Dog", "Pig"});
-    engine.GravityOn = c.gravity;
+    Arrange(engine).session().GravityOn = c.gravity;
     SetWell(c.well);
     Search();
-    EXPECT_EQ(engine.LevelWords[0], c.spelled) << c.name;
+    EXPECT_EQ(engine.words().LevelWords[0], c.spelled) << c.name;
     Search();
-    EXPECT_EQ(engine.LevelWords[0], c.spelledNextTime) << c.name;
-    EXPECT_EQ(engine.LabWordList, "PIG") << c.name;
+    EXPECT_EQ(engine.words().LevelWords[0], c.spelledNextTime) << c.name;
+    EXPECT_EQ(engine.model().LabWordList, "PIG") << c.name;
     EXPECT_TRUE(ScreenAgreesWithBoard()) << c.name;
   }
 }
@@ -138,20 +138,20 @@ TEST_F(WordSearchTest, NextWordIsSoughtAgainInTheSamePhase) {
 TEST_F(WordSearchTest, LastWordEndsTheSearchAndStaysOnDisplay) {
   // History, level 5: "Gold-Rush" is its fourth and last word, and level 10's first.
   StartPlaying("Watergate", 5, 6);
-  engine.GravityOn = 0;
-  engine.LevelWords[0] = 3;
+  Arrange(engine).session().GravityOn = 0;
+  Arrange(engine).words().LevelWords[0] = 3;
   engine.SetActiveWord();
   SetWell({"GOLD-RUSH....."});
   SetColumn(14, 11, "HSUR-DLOG");
   Search();
-  EXPECT_EQ(engine.Board[19], std::string(13, ' ') + "G");
-  EXPECT_EQ(engine.Board[11][13], 'H') << "the column copy stays";
-  EXPECT_EQ(engine.LevelWords[0], 4);
+  EXPECT_EQ(engine.well().Board[19], std::string(13, ' ') + "G");
+  EXPECT_EQ(engine.well().Board[11][13], 'H') << "the column copy stays";
+  EXPECT_EQ(engine.words().LevelWords[0], 4);
   EXPECT_TRUE(engine.WordsAllSpelled());
-  EXPECT_EQ(engine.LabWordList, "GOLD-RUSH");
-  EXPECT_EQ(engine.Label5, "Words: 0");
-  EXPECT_EQ(engine.WordList(4, 5, 6), "");
-  EXPECT_EQ(engine.WordList(1, 10, 6), "Gold-Rush") << "the same word at another level is another entry";
+  EXPECT_EQ(engine.model().LabWordList, "GOLD-RUSH");
+  EXPECT_EQ(engine.model().Label5, "Words: 0");
+  EXPECT_EQ(engine.words().WordList(4, 5, 6), "");
+  EXPECT_EQ(engine.words().WordList(1, 10, 6), "Gold-Rush") << "the same word at another level is another entry";
 }
 
 TEST_F(WordSearchTest, FoundWordAddsItsPointsAndMovesToTheNextWord) {
@@ -164,23 +164,23 @@ TEST_F(WordSearchTest, FoundWordAddsItsPointsAndMovesToTheNextWord) {
   };
   for (const Case& c : cases) {
     Words({"Cat", "Dog", "Pig"});
-    engine.Score = c.score;
-    engine.WordPoints = c.points;
-    engine.Points = "0";
+    Arrange(engine).session().Score = c.score;
+    Arrange(engine).session().WordPoints = c.points;
+    Arrange(engine).model().Points = "0";
     SetWell({"CAT..........."});
     Search();
-    EXPECT_EQ(engine.Score, c.total);
-    EXPECT_EQ(engine.Label3, c.label);
-    EXPECT_EQ(engine.Label5, "Words: 2");
-    EXPECT_EQ(engine.WordPoints, 3000000);
-    EXPECT_EQ(engine.Points, "0") << "the label waits for the next countdown tick";
-    EXPECT_EQ(engine.LabWordList, "DOG");
-    EXPECT_EQ(engine.LetterLow[1], 'D' - 64);
-    EXPECT_EQ(engine.LetterHigh[1], 'O' - 64);
-    EXPECT_EQ(engine.WordList(1, 1, 1), "");
-    EXPECT_EQ(engine.WordList(2, 1, 1), "Dog");
+    EXPECT_EQ(engine.session().Score, c.total);
+    EXPECT_EQ(engine.model().Label3, c.label);
+    EXPECT_EQ(engine.model().Label5, "Words: 2");
+    EXPECT_EQ(engine.session().WordPoints, 3000000);
+    EXPECT_EQ(engine.model().Points, "0") << "the label waits for the next countdown tick";
+    EXPECT_EQ(engine.model().LabWordList, "DOG");
+    EXPECT_EQ(engine.words().LetterLow[1], 'D' - 64);
+    EXPECT_EQ(engine.words().LetterHigh[1], 'O' - 64);
+    EXPECT_EQ(engine.words().WordList(1, 1, 1), "");
+    EXPECT_EQ(engine.words().WordList(2, 1, 1), "Dog");
     engine.PointsTick();
-    EXPECT_EQ(engine.Points, "2,999,000");
+    EXPECT_EQ(engine.model().Points, "2,999,000");
   }
 }
 
@@ -192,9 +192,9 @@ TEST_F(WordSearchTest, RemovesLetterByLetterFromTheLeftWithTwoFrames) {
   host.onRefresh = [&] {
     std::string cells;
     for (int column = 1; column <= 3; ++column) {
-      const std::uint32_t pixel = engine.GameScreen.At(CellX(column) + 5, CellY(19) + 5);
+      const std::uint32_t pixel = engine.model().GameScreen.At(CellX(column) + 5, CellY(19) + 5);
       char c = '?';
-      if (pixel == engine.Picture1.At(CellX(column) + 5, CellY(19) + 5)) c = '.';
+      if (pixel == engine.model().Picture1.At(CellX(column) + 5, CellY(19) + 5)) c = '.';
       else if (pixel == TileColour(kImageClearFrame1)) c = '1';
       else if (pixel == TileColour(kImageClearFrame2)) c = '2';
       else for (char letter : std::string("TAC")) if (pixel == TileColour(LetterImage(letter))) c = letter;
@@ -210,7 +210,7 @@ TEST_F(WordSearchTest, RemovesLetterByLetterFromTheLeftWithTwoFrames) {
   EXPECT_EQ(host.Lines({"cue", "wait"}), expected);
 
   host.onRefresh = nullptr;
-  engine.SoundsOn = 0;
+  Arrange(engine).session().SoundsOn = 0;
   SetWell({"DOG..........."});
   Search();
   EXPECT_EQ(host.Lines({"cue", "wait"}), std::vector<std::string>(6, "wait 0.09")) << "silent, same pace";
@@ -224,14 +224,14 @@ TEST_F(WordSearchTest, ActiveWordIsTheNextSlotInCapitalsWithItsLetterRange) {
       {"Red-Sea", "RED-SEA", -19, 19},  // a hyphen puts no lower bound on the letters
       {"X-ray", "X-RAY", -19, 25},
   };
-  engine.Level = 3;
+  Arrange(engine).session().Level = 3;
   for (const Case& c : cases) {
-    engine.LevelWords[0] = 2;
-    engine.WordList(3, 3, 1) = c.word;
+    Arrange(engine).words().LevelWords[0] = 2;
+    Arrange(engine).words().WordList(3, 3, 1) = c.word;
     engine.SetActiveWord();
-    EXPECT_EQ(engine.LabWordList, c.caption);
-    EXPECT_EQ(engine.LetterLow[3], c.low) << c.word;
-    EXPECT_EQ(engine.LetterHigh[3], c.high) << c.word;
+    EXPECT_EQ(engine.model().LabWordList, c.caption);
+    EXPECT_EQ(engine.words().LetterLow[3], c.low) << c.word;
+    EXPECT_EQ(engine.words().LetterHigh[3], c.high) << c.word;
   }
 }
 
@@ -244,12 +244,12 @@ TEST_F(WordSearchTest, CountdownTakesAThousandATickDownToZero) {
       {1500000, true, 1500000, "old"},
   };
   for (const Case& c : cases) {
-    engine.WordPoints = c.before;
-    engine.PointsFrozen = c.frozen;
-    engine.Points = "old";
+    Arrange(engine).session().WordPoints = c.before;
+    Arrange(engine).session().PointsFrozen = c.frozen;
+    Arrange(engine).model().Points = "old";
     engine.PointsTick();
-    EXPECT_EQ(engine.WordPoints, c.after) << c.before;
-    EXPECT_EQ(engine.Points, c.label) << c.before;
+    EXPECT_EQ(engine.session().WordPoints, c.after) << c.before;
+    EXPECT_EQ(engine.model().Points, c.label) << c.before;
   }
 }
 

@@ -238,21 +238,21 @@ TEST_F(EngineTest, EachVolumeHoldsItsThemesWordsAndCounts) {
 
 TEST_F(EngineTest, TableLoadBringsBackSpelledWordsAndEmptiesTheWell) {
   SetWell({"..Q...........", "COW-ABCDEFGHIJ"});
-  engine.Board[1] = "XYZ...........";
-  engine.WordList(1, 1, 1).clear();
-  engine.WordList(2, 1, 1).clear();
-  engine.WordList(6, 10, 3).clear();  // "Lightning", the last slot of the table
-  engine.LevelWords[0] = 2;
-  engine.LevelWords[4] = 0;
+  Arrange(engine).well().Board[1] = "XYZ...........";
+  Arrange(engine).words().WordList(1, 1, 1).clear();
+  Arrange(engine).words().WordList(2, 1, 1).clear();
+  Arrange(engine).words().WordList(6, 10, 3).clear();  // "Lightning", the last slot of the table
+  Arrange(engine).words().LevelWords[0] = 2;
+  Arrange(engine).words().LevelWords[4] = 0;
   engine.LoadWordTable();
-  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(engine.Board[row], std::string(kColumns, ' ')) << "row " << row;
-  EXPECT_TRUE(engine.Board[0].empty());
-  EXPECT_TRUE(engine.Board[20].empty()) << "the floor stays an empty text, which reads as occupied";
-  EXPECT_EQ(engine.WordList(1, 1, 1), "Cow");
-  EXPECT_EQ(engine.WordList(2, 1, 1), "Dog");
-  EXPECT_EQ(engine.WordList(6, 10, 3), "Lightning");
-  EXPECT_EQ(engine.LevelWords[4], 5);
-  EXPECT_EQ(engine.LevelWords[0], 2) << "the words done in the level are not the table's";
+  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(engine.well().Board[row], std::string(kColumns, ' ')) << "row " << row;
+  EXPECT_TRUE(engine.well().Board[0].empty());
+  EXPECT_TRUE(engine.well().Board[20].empty()) << "the floor stays an empty text, which reads as occupied";
+  EXPECT_EQ(engine.words().WordList(1, 1, 1), "Cow");
+  EXPECT_EQ(engine.words().WordList(2, 1, 1), "Dog");
+  EXPECT_EQ(engine.words().WordList(6, 10, 3), "Lightning");
+  EXPECT_EQ(engine.words().LevelWords[4], 5);
+  EXPECT_EQ(engine.words().LevelWords[0], 2) << "the words done in the level are not the table's";
 }
 
 }  // namespace

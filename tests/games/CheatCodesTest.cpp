@@ -19,8 +19,8 @@ class CheatCodesTest : public EngineTest {
 
   // A level of the volume's own words started with GO, the log cleared.
   void Playing(int level = 1, int theme = 1) {
-    engine.Theme = static_cast<std::int16_t>(theme);
-    engine.Level = static_cast<std::int16_t>(level);
+    Arrange(engine).session().Theme = static_cast<std::int16_t>(theme);
+    Arrange(engine).session().Level = static_cast<std::int16_t>(level);
     engine.SetUpLevel();
     engine.PressGo();
     host.ClearLog();
@@ -43,48 +43,48 @@ TEST_F(CheatCodesTest, BothDialogsNeedALevelInPlay) {
   EXPECT_EQ(host.log, (std::vector<std::string>{refusal, refusal}));
 
   // A level waiting for GO.
-  engine.Theme = 1;
-  engine.Level = 1;
+  Arrange(engine).session().Theme = 1;
+  Arrange(engine).session().Level = 1;
   engine.SetUpLevel();
   host.ClearLog();
   host.inputs = {"QKVSKIP"};
   cheats.EnterCheatCode();
   cheats.EnterSuperCheatCode();
   EXPECT_EQ(host.log, (std::vector<std::string>{refusal, refusal}));
-  EXPECT_EQ(engine.Level, 1);
-  EXPECT_EQ(engine.CheatUsed, 0);
+  EXPECT_EQ(engine.session().Level, 1);
+  EXPECT_EQ(engine.session().CheatUsed, 0);
 }
 
 TEST_F(CheatCodesTest, TogglesSwitchOnWithTheirSoundAndOffAgainQuietly) {
   struct Case {
     const char* typed;
-    std::int16_t GameState::*flag;
+    std::int16_t Session::*flag;
     std::int16_t before, after;
     bool accepted;  // forfeits the reward, with the sound
   };
   const Case cases[] = {
-      {"QKVJOKR", &GameState::WildTyping, 0, 1, true},
-      {"qkvjokr", &GameState::WildTyping, 0, 1, true},  // small letters count
-      {"QKVJOKR", &GameState::WildTyping, 1, 0, false},
-      {"QKVJOKR", &GameState::WildTyping, 2, 2, false},  // a letter already typed into the pair
-      {"QKVJOKR", &GameState::WildTyping, 3, 3, false},
-      {"QKVSCORES", &GameState::PointsFrozen, 0, 1, true},
-      {"QKVSCORES", &GameState::PointsFrozen, 1, 0, false},
-      {"QkvSoft", &GameState::LettersFromWord, 0, 1, true},
-      {"QKVSOFT", &GameState::LettersFromWord, 1, 0, false},
-      {" QKVSOFT", &GameState::LettersFromWord, 0, 0, false},  // blanks are part of the code
-      {"QKVSOFT ", &GameState::LettersFromWord, 0, 0, false},
-      {"", &GameState::LettersFromWord, 0, 0, false},
-      {"ERPTPS", &GameState::SuperCheat, 0, 0, false},  // the super cheat code belongs to the other dialog
+      {"QKVJOKR", &Session::WildTyping, 0, 1, true},
+      {"qkvjokr", &Session::WildTyping, 0, 1, true},  // small letters count
+      {"QKVJOKR", &Session::WildTyping, 1, 0, false},
+      {"QKVJOKR", &Session::WildTyping, 2, 2, false},  // a letter already typed into the pair
+      {"QKVJOKR", &Session::WildTyping, 3, 3, false},
+      {"QKVSCORES", &Session::PointsFrozen, 0, 1, true},
+      {"QKVSCORES", &Session::PointsFrozen, 1, 0, false},
+      {"QkvSoft", &Session::LettersFromWord, 0, 1, true},
+      {"QKVSOFT", &Session::LettersFromWord, 1, 0, false},
+      {" QKVSOFT", &Session::LettersFromWord, 0, 0, false},  // blanks are part of the code
+      {"QKVSOFT ", &Session::LettersFromWord, 0, 0, false},
+      {"", &Session::LettersFromWord, 0, 0, false},
+      {"ERPTPS", &Session::SuperCheat, 0, 0, false},  // the super cheat code belongs to the other dialog
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.typed + "\" from " + std::to_string(c.before));
     Playing();
-    engine.CheatUsed = 0;
-    engine.*c.flag = c.before;
+    Arrange(engine).session().CheatUsed = 0;
+    Arrange(engine).session().*c.flag = c.before;
     Enter(c.typed);
-    EXPECT_EQ(engine.*c.flag, c.after);
-    EXPECT_EQ(engine.CheatUsed, c.accepted ? 1 : 0);
+    EXPECT_EQ(engine.session().*c.flag, c.after);
+    EXPECT_EQ(engine.session().CheatUsed, c.accepted ? 1 : 0);
     const std::vector<std::string> expected =
         c.accepted ? std::vector<std::string>{kPrompt, kSync} : std::vector<std::string>{kPrompt};
     EXPECT_EQ(host.log, expected);
@@ -95,27 +95,27 @@ TEST_F(CheatCodesTest, JokerTwiceIsOnThenOffAndTheRewardStaysForfeit) {
   Playing();
   Enter("QKVJOKR");
   Enter("QKVJOKR");
-  EXPECT_EQ(engine.WildTyping, 0);
-  EXPECT_EQ(engine.CheatUsed, 1);
+  EXPECT_EQ(engine.session().WildTyping, 0);
+  EXPECT_EQ(engine.session().CheatUsed, 1);
   EXPECT_EQ(host.Lines({"cue"}), std::vector<std::string>{kSync});
 }
 
 TEST_F(CheatCodesTest, AcceptedCodesAreSilentWithSoundsOff) {
   Playing(2);
-  engine.SoundsOn = 0;
+  Arrange(engine).session().SoundsOn = 0;
   for (const char* typed : {"QKVSCORES", "QKVTURNPAGE", "QKVSWEEP", "QKVSKIP"}) Enter(typed);
   EXPECT_TRUE(host.Lines({"cue"}).empty());
-  EXPECT_EQ(engine.PointsFrozen, 1);
-  EXPECT_EQ(engine.Level, 3);
-  EXPECT_EQ(engine.CheatUsed, 1);
+  EXPECT_EQ(engine.session().PointsFrozen, 1);
+  EXPECT_EQ(engine.session().Level, 3);
+  EXPECT_EQ(engine.session().CheatUsed, 1);
 }
 
 TEST_F(CheatCodesTest, SweepEmptiesTheWellAndRedrawsTheLevelsPictureUnderTheFallingPair) {
   Playing(4, 2);
   SetWell({"..HE..........", "COWS.ABC......"});
-  engine.PairRow = {5, 5};
-  engine.MainBox[0].top = engine.MainBox[1].top = CellY(5);
-  const auto boxes = engine.MainBox;
+  Arrange(engine).well().PairRow = {5, 5};
+  Arrange(engine).model().MainBox[0].top = Arrange(engine).model().MainBox[1].top = CellY(5);
+  const auto boxes = engine.model().MainBox;
 
   Enter("qkvsweep");
 
@@ -123,31 +123,31 @@ TEST_F(CheatCodesTest, SweepEmptiesTheWellAndRedrawsTheLevelsPictureUnderTheFall
   EXPECT_TRUE(ScreenAgreesWithBoard());
   // Level 4 is in the second picture group.
   EXPECT_EQ(host.Lines({"picture"}), std::vector<std::string>{"picture GS2-2.bmp"});
-  EXPECT_EQ(engine.Picture1, FakePicture("GS2-2.bmp", kFieldWidth, kFieldHeight));
+  EXPECT_EQ(engine.model().Picture1, FakePicture("GS2-2.bmp", kFieldWidth, kFieldHeight));
   // The pair keeps falling where it was.
-  EXPECT_EQ(engine.PairRow[0], 5);
-  EXPECT_EQ(engine.MainBox[0].top, boxes[0].top);
-  EXPECT_TRUE(engine.MainBox[0].visible && engine.MainBox[1].visible);
-  EXPECT_TRUE(engine.GameTimer.enabled);
-  EXPECT_EQ(engine.CheatUsed, 1);
+  EXPECT_EQ(engine.well().PairRow[0], 5);
+  EXPECT_EQ(engine.model().MainBox[0].top, boxes[0].top);
+  EXPECT_TRUE(engine.model().MainBox[0].visible && engine.model().MainBox[1].visible);
+  EXPECT_TRUE(engine.model().GameTimer.enabled);
+  EXPECT_EQ(engine.session().CheatUsed, 1);
   EXPECT_EQ(host.Lines({"cue"}), std::vector<std::string>{kSync});
 }
 
 TEST_F(CheatCodesTest, TurnPageUsesUpTheActiveWordWithoutPoints) {
   Playing(1, 1);
-  engine.Score = 500;
-  engine.WordPoints = 1234000;
-  const std::string second = UpperCase(engine.WordList(2, 1, 1));
+  Arrange(engine).session().Score = 500;
+  Arrange(engine).session().WordPoints = 1234000;
+  const std::string second = UpperCase(engine.words().WordList(2, 1, 1));
 
   Enter("QKVTURNPAGE");
 
-  EXPECT_EQ(engine.LevelWords[0], 1);
-  EXPECT_EQ(engine.WordList(1, 1, 1), "");
-  EXPECT_EQ(engine.LabWordList, second);
-  EXPECT_EQ(engine.Label5, "Words: 2");
-  EXPECT_EQ(engine.Score, 500);
-  EXPECT_EQ(engine.WordPoints, 1234000);  // the countdown goes on
-  EXPECT_EQ(engine.CheatUsed, 1);
+  EXPECT_EQ(engine.words().LevelWords[0], 1);
+  EXPECT_EQ(engine.words().WordList(1, 1, 1), "");
+  EXPECT_EQ(engine.model().LabWordList, second);
+  EXPECT_EQ(engine.model().Label5, "Words: 2");
+  EXPECT_EQ(engine.session().Score, 500);
+  EXPECT_EQ(engine.session().WordPoints, 1234000);  // the countdown goes on
+  EXPECT_EQ(engine.session().CheatUsed, 1);
   EXPECT_EQ(host.log, (std::vector<std::string>{kPrompt, kSync}));
 }
 
@@ -155,36 +155,36 @@ TEST_F(CheatCodesTest, TurnPageOnTheLastWordEndsTheLevelAtTheNextTick) {
   Playing(1, 1);
   Enter("QKVTURNPAGE");
   Enter("QKVTURNPAGE");
-  const std::string third = engine.LabWordList;
+  const std::string third = engine.model().LabWordList;
   Enter("QKVTURNPAGE");
-  EXPECT_EQ(engine.LabWordList, third);  // the label keeps the skipped word
-  EXPECT_EQ(engine.Label5, "Words: 0");
+  EXPECT_EQ(engine.model().LabWordList, third);  // the label keeps the skipped word
+  EXPECT_EQ(engine.model().Label5, "Words: 0");
 
   // With every word done there is nothing left to turn: the counter never runs
   // past the level's words, so the level still ends.
   host.ClearLog();
   Enter("QKVTURNPAGE");
-  EXPECT_EQ(engine.LevelWords[0], 3);
+  EXPECT_EQ(engine.words().LevelWords[0], 3);
   EXPECT_EQ(host.log, std::vector<std::string>{kPrompt});
 
   engine.FallTick();
-  EXPECT_EQ(engine.Level, 2);
-  EXPECT_TRUE(engine.GoButtonVisible);
+  EXPECT_EQ(engine.session().Level, 2);
+  EXPECT_TRUE(engine.model().GoButtonVisible);
 }
 
 TEST_F(CheatCodesTest, SkipCompletesTheLevelWithoutPointsAfterItsSound) {
   Playing(3, 2);
-  engine.Score = 700000;
+  Arrange(engine).session().Score = 700000;
   SetWell({"ABC..........."});
 
   Enter("QKVSKIP");
 
-  EXPECT_EQ(engine.Level, 4);
-  EXPECT_EQ(engine.Score, 700000);
-  EXPECT_EQ(engine.CheatUsed, 1);
-  EXPECT_TRUE(engine.GoButtonVisible);
+  EXPECT_EQ(engine.session().Level, 4);
+  EXPECT_EQ(engine.session().Score, 700000);
+  EXPECT_EQ(engine.session().CheatUsed, 1);
+  EXPECT_TRUE(engine.model().GoButtonVisible);
   EXPECT_EQ(Well(), EmptyWell());
-  EXPECT_EQ(engine.Label4, "Level: 4");
+  EXPECT_EQ(engine.model().Label4, "Level: 4");
   // The sound first, then the timers stop and the next level is set up.
   EXPECT_EQ(host.Lines({"cue", "timer", "music Stop"}),
             (std::vector<std::string>{kSync, "timer Game off", "timer Points off", "music Stop",
@@ -205,20 +205,20 @@ TEST_F(CheatCodesTest, FieldCodesAreIgnoredWhenTheLevelEndedWhileTheDialogWasOpe
   for (const char* typed : {"QKVSKIP", "QKVSWEEP", "QKVTURNPAGE"}) {
     SCOPED_TRACE(typed);
     Playing(1, 1);
-    engine.CheatUsed = 0;
+    Arrange(engine).session().CheatUsed = 0;
     // The last word is spelled behind the dialog; the next tick sets up level 2.
     host.onInput = [this] {
-      engine.LevelWords[0] = engine.LevelWords[1];
+      Arrange(engine).words().LevelWords[0] = engine.words().LevelWords[1];
       engine.FallTick();
       SetWell({"XYZ..........."});
       host.ClearLog();
     };
     Enter(typed);
     host.onInput = nullptr;
-    EXPECT_EQ(engine.Level, 2);
-    EXPECT_EQ(engine.LevelWords[0], 0);
-    EXPECT_EQ(engine.Board[kRows].substr(0, 3), "XYZ");
-    EXPECT_EQ(engine.CheatUsed, 0);
+    EXPECT_EQ(engine.session().Level, 2);
+    EXPECT_EQ(engine.words().LevelWords[0], 0);
+    EXPECT_EQ(engine.well().Board[kRows].substr(0, 3), "XYZ");
+    EXPECT_EQ(engine.session().CheatUsed, 0);
     EXPECT_TRUE(host.log.empty());
   }
 }
@@ -227,23 +227,23 @@ TEST_F(CheatCodesTest, FieldCodesAreIgnoredWhenTheGameEndedWhileTheDialogWasOpen
   Playing(5, 3);
   // The game ends and its table is closed behind the dialog: no field, no GO.
   host.onInput = [this] {
-    engine.GameScreenVisible = false;
-    engine.GoButtonVisible = false;
-    engine.GameInProgress = 0;
-    engine.Level = 0;
+    Arrange(engine).model().GameScreenVisible = false;
+    Arrange(engine).model().GoButtonVisible = false;
+    Arrange(engine).session().GameInProgress = 0;
+    Arrange(engine).session().Level = 0;
   };
   Enter("QKVSKIP");
-  EXPECT_EQ(engine.Level, 0);
-  EXPECT_FALSE(engine.GameScreenVisible);
-  EXPECT_EQ(engine.CheatUsed, 0);
+  EXPECT_EQ(engine.session().Level, 0);
+  EXPECT_FALSE(engine.model().GameScreenVisible);
+  EXPECT_EQ(engine.session().CheatUsed, 0);
 }
 
 TEST_F(CheatCodesTest, SuperCheatCodeIsTheLastLetterOfEachReward) {
   Playing();
   host.inputs = {"erptps"};
   cheats.EnterSuperCheatCode();
-  EXPECT_EQ(engine.SuperCheat, 1);
-  EXPECT_EQ(engine.CheatUsed, 0);
+  EXPECT_EQ(engine.session().SuperCheat, 1);
+  EXPECT_EQ(engine.session().CheatUsed, 0);
   EXPECT_EQ(host.log, (std::vector<std::string>{
                           "input TAVRO: Enter the Super Cheat Code.\r\rFor help, see Secret Cheat Codes in the HELP file.",
                           "cue pellimar.wav async", "cue pellimar.wav async", "cue pellimar.wav async"}));
@@ -253,8 +253,8 @@ TEST_F(CheatCodesTest, SuperCheatCodeIsTheLastLetterOfEachReward) {
     host.ClearLog();
     host.inputs = {typed};
     cheats.EnterSuperCheatCode();
-    EXPECT_EQ(engine.SuperCheat, 1);
-    EXPECT_EQ(engine.Level, 1);
+    EXPECT_EQ(engine.session().SuperCheat, 1);
+    EXPECT_EQ(engine.session().Level, 1);
     EXPECT_EQ(host.Lines({"cue"}).size(), std::string(typed) == "ERPTPS" ? 3u : 0u);
   }
 }
@@ -263,24 +263,24 @@ TEST_F(CheatCodesTest, SuperCheatDoublesEachLevelAndKeepsTheThemeReward) {
   Playing(9, 4);
   host.inputs = {"ERPTPS"};
   cheats.EnterSuperCheatCode();
-  engine.Score = 3000000;
+  Arrange(engine).session().Score = 3000000;
 
-  engine.LevelWords[0] = engine.LevelWords[9];
+  Arrange(engine).words().LevelWords[0] = engine.words().LevelWords[9];
   engine.FallTick();  // level 9 done
-  EXPECT_EQ(engine.Level, 10);
-  EXPECT_EQ(engine.Score, 6000000);
-  EXPECT_EQ(engine.Label3, "Score: 6,000,000");
+  EXPECT_EQ(engine.session().Level, 10);
+  EXPECT_EQ(engine.session().Score, 6000000);
+  EXPECT_EQ(engine.model().Label3, "Score: 6,000,000");
   EXPECT_EQ(host.Lines({"message"}),
             std::vector<std::string>{"message TAVRO: Super Cheat Code Active!\r\rScore X 2 = 6000000"});
 
   engine.PressGo();
   host.ClearLog();
-  engine.LevelWords[0] = engine.LevelWords[10];
+  Arrange(engine).words().LevelWords[0] = engine.words().LevelWords[10];
   engine.FallTick();  // level 10 done: the end of the theme
   const auto messages = host.Lines({"message"});
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("Secret Cheat Code: QKVSOFT"), std::string::npos);
-  EXPECT_EQ(engine.Score, 6000000);
+  EXPECT_EQ(engine.session().Score, 6000000);
 }
 
 }  // namespace

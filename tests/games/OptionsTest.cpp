@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "games/Options.h"
 #include "tests/support/FakeHost.h"
@@ -17,14 +18,13 @@ class OptionsTest : public ::testing::Test {
   Options options{engine};
 
   std::vector<bool> Ticks() const {
-    return {engine.MenuAt(MenuItem::Easy).checked, engine.MenuAt(MenuItem::Norm).checked,
-            engine.MenuAt(MenuItem::Hard).checked, engine.MenuAt(MenuItem::Gravity).checked};
+    return {engine.model().MenuAt(MenuItem::Easy).checked, engine.model().MenuAt(MenuItem::Norm).checked,
+            engine.model().MenuAt(MenuItem::Hard).checked, engine.model().MenuAt(MenuItem::Gravity).checked};
   }
 };
 
 TEST_F(OptionsTest, EachDifficultyIsTickedAlone) {
-  engine.GravityOn = 1;
-  options.ShowTicks();
+  engine.SetGravity(1);
   const std::pair<int, std::vector<bool>> cases[] = {
       {3, {false, false, true, true}},
       {1, {true, false, false, true}},
@@ -32,28 +32,26 @@ TEST_F(OptionsTest, EachDifficultyIsTickedAlone) {
   };
   for (const auto& [difficulty, ticks] : cases) {
     options.ChooseDifficulty(difficulty);
-    EXPECT_EQ(engine.Difficulty, difficulty);
+    EXPECT_EQ(engine.session().Difficulty, difficulty);
     EXPECT_EQ(Ticks(), ticks) << difficulty;
   }
 }
 
 TEST_F(OptionsTest, GravityTogglesOnlyZeroAndOne) {
-  engine.Difficulty = 2;
-  engine.GravityOn = 1;
-  options.ShowTicks();
+  engine.SetDifficulty(2);
+  engine.SetGravity(1);
   options.ToggleGravity();
-  EXPECT_EQ(engine.GravityOn, 0);
-  EXPECT_FALSE(engine.MenuAt(MenuItem::Gravity).checked);
+  EXPECT_EQ(engine.session().GravityOn, 0);
+  EXPECT_FALSE(engine.model().MenuAt(MenuItem::Gravity).checked);
   options.ToggleGravity();
-  EXPECT_EQ(engine.GravityOn, 1);
-  EXPECT_TRUE(engine.MenuAt(MenuItem::Gravity).checked);
+  EXPECT_EQ(engine.session().GravityOn, 1);
+  EXPECT_TRUE(engine.model().MenuAt(MenuItem::Gravity).checked);
 
   // Only an altered saved game holds another value; the menu leaves it alone.
-  engine.GravityOn = 5;
-  options.ShowTicks();
+  engine.SetGravity(5);
   options.ToggleGravity();
-  EXPECT_EQ(engine.GravityOn, 5);
-  EXPECT_FALSE(engine.MenuAt(MenuItem::Gravity).checked);
+  EXPECT_EQ(engine.session().GravityOn, 5);
+  EXPECT_FALSE(engine.model().MenuAt(MenuItem::Gravity).checked);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "games/SaveLoad.h"
@@ -32,20 +33,20 @@ class SaveLoadTest : public ::testing::Test {
     std::filesystem::create_directories(dir);
     engine.Reset();
     engine.LoadWordTable();
-    engine.SoundsOn = 1;
-    engine.Difficulty = 2;
-    engine.GravityOn = 1;
+    Arrange(engine).session().SoundsOn = 1;
+    Arrange(engine).session().Difficulty = 2;
+    Arrange(engine).session().GravityOn = 1;
   }
   ~SaveLoadTest() override { std::filesystem::remove_all(dir); }
 
   // A level set up and waiting for GO, as a game reaches it.
   void WaitingAt(int level, int theme, double score, int inProgress = 1) {
-    engine.Theme = static_cast<std::int16_t>(theme);
-    engine.Level = static_cast<std::int16_t>(level);
-    engine.Score = score;
-    engine.GameInProgress = static_cast<std::int16_t>(inProgress);
-    engine.Caption = "TAVRO - " + std::string(engine.volume().Theme(theme).name);
-    for (char& c : engine.Caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    Arrange(engine).session().Theme = static_cast<std::int16_t>(theme);
+    Arrange(engine).session().Level = static_cast<std::int16_t>(level);
+    Arrange(engine).session().Score = score;
+    Arrange(engine).session().GameInProgress = static_cast<std::int16_t>(inProgress);
+    Arrange(engine).model().Caption = "TAVRO - " + std::string(engine.volume().Theme(theme).name);
+    for (char& c : engine.model().Caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     engine.SetUpLevel();
     host.ClearLog();
   }
@@ -54,11 +55,11 @@ class SaveLoadTest : public ::testing::Test {
   void Playing(int level, int theme, double score) {
     WaitingAt(level, theme, score);
     engine.PressGo();
-    engine.Board[19] = "COW..ABC......";
-    engine.Board[18] = "..X...........";
-    for (auto* row : {&engine.Board[18], &engine.Board[19]})
+    Arrange(engine).well().Board[19] = "COW..ABC......";
+    Arrange(engine).well().Board[18] = "..X...........";
+    for (auto* row : {&engine.well().Board[18], &engine.well().Board[19]})
       for (char& c : *row) c = c == '.' ? ' ' : c;
-    engine.GameScreen.Fill(CellX(1), CellY(19), kCell, kCell, 0xFF123456);
+    engine.model().GameScreen.Fill(CellX(1), CellY(19), kCell, kCell, 0xFF123456);
     host.ClearLog();
   }
 
@@ -89,13 +90,13 @@ TEST_F(SaveLoadTest, SaveAtALevelsStartWritesTheTenItemsAndChangesNothing) {
   Save(Path("GAME1"));
 
   EXPECT_EQ(Bytes("GAME1.GAM"), kExampleBytes);
-  EXPECT_EQ(engine.SavedGamePath, Path("GAME1.GAM"));
+  EXPECT_EQ(engine.session().SavedGamePath, Path("GAME1.GAM"));
   EXPECT_EQ(host.log,
             (std::vector<std::string>{kSaveDialog, "message Game Saved: Your game has been saved.", "refresh"}));
-  EXPECT_TRUE(engine.GoButtonVisible);
-  EXPECT_TRUE(engine.MenuAt(MenuItem::Save).enabled);
-  EXPECT_EQ(engine.GameHalted, 1);
-  EXPECT_EQ(engine.MousePointer, Cursor::Default);
+  EXPECT_TRUE(engine.model().GoButtonVisible);
+  EXPECT_TRUE(engine.model().MenuAt(MenuItem::Save).enabled);
+  EXPECT_EQ(engine.session().GameHalted, 1);
+  EXPECT_EQ(engine.model().MousePointer, Cursor::Default);
 }
 
 TEST_F(SaveLoadTest, SaveIsRefusedUnlessALevelWaitsForGo) {
@@ -108,44 +109,44 @@ TEST_F(SaveLoadTest, SaveIsRefusedUnlessALevelWaitsForGo) {
 TEST_F(SaveLoadTest, LoadReplacesARunningGameWithTheSavedLevelWaitingForGo) {
   Put("CITY.GAM", kExampleBytes);
   Playing(7, 5, 99000);
-  engine.Difficulty = 3;
-  engine.MenuAt(MenuItem::Hard).checked = true;
-  engine.MenuAt(MenuItem::Norm).checked = false;
-  engine.Background = "title.bmp";
+  Arrange(engine).session().Difficulty = 3;
+  Arrange(engine).model().MenuAt(MenuItem::Hard).checked = true;
+  Arrange(engine).model().MenuAt(MenuItem::Norm).checked = false;
+  Arrange(engine).model().Background = "title.bmp";
 
   Load(Path("CITY.GAM"));
 
   EXPECT_EQ(host.Lines({"file", "message"}),
             (std::vector<std::string>{kOpenDialog, "message Game Loaded: Your game has been loaded."}));
-  EXPECT_EQ(engine.Level, 3);
-  EXPECT_EQ(engine.Theme, 2);
-  EXPECT_EQ(engine.Score, 3250000);
-  EXPECT_EQ(engine.Caption, "TAVRO - CITY");
-  EXPECT_EQ(engine.Label3, "Score: 3,250,000");
-  EXPECT_EQ(engine.Label4, "Level: 3");
-  EXPECT_EQ(engine.Label5, "Words: 4");
-  EXPECT_EQ(engine.LabWordList, UpperCase(engine.WordList(1, 3, 2)));
-  EXPECT_EQ(engine.Points, "3,000,000");
-  EXPECT_EQ(engine.LevelWords[0], 0);
-  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(engine.Board[row], std::string(kColumns, ' ')) << row;
-  EXPECT_EQ(engine.GameScreen.At(CellX(1), CellY(19)), engine.Picture1.At(CellX(1), CellY(19)));
-  EXPECT_TRUE(engine.GoButtonVisible);
-  EXPECT_FALSE(engine.MainBox[0].visible);
-  EXPECT_FALSE(engine.GameTimer.enabled);
-  EXPECT_FALSE(engine.Tmr_Points.enabled);
-  EXPECT_EQ(engine.GameHalted, 1);
-  EXPECT_EQ(engine.GameInProgress, 1);
-  EXPECT_EQ(engine.GameOverState, 0);
-  EXPECT_EQ(engine.LoadingGame, 0);
-  EXPECT_EQ(engine.Difficulty, 2);
-  EXPECT_FALSE(engine.MenuAt(MenuItem::Easy).checked);
-  EXPECT_TRUE(engine.MenuAt(MenuItem::Norm).checked);
-  EXPECT_FALSE(engine.MenuAt(MenuItem::Hard).checked);
-  EXPECT_TRUE(engine.MenuAt(MenuItem::Gravity).checked);
-  EXPECT_TRUE(engine.MenuAt(MenuItem::Save).enabled);
-  EXPECT_TRUE(engine.MenuAt(MenuItem::TopTen).enabled);
-  EXPECT_EQ(engine.Background, "Back1.bmp");
-  EXPECT_EQ(engine.MousePointer, Cursor::Default);
+  EXPECT_EQ(engine.session().Level, 3);
+  EXPECT_EQ(engine.session().Theme, 2);
+  EXPECT_EQ(engine.session().Score, 3250000);
+  EXPECT_EQ(engine.model().Caption, "TAVRO - CITY");
+  EXPECT_EQ(engine.model().Label3, "Score: 3,250,000");
+  EXPECT_EQ(engine.model().Label4, "Level: 3");
+  EXPECT_EQ(engine.model().Label5, "Words: 4");
+  EXPECT_EQ(engine.model().LabWordList, UpperCase(engine.words().WordList(1, 3, 2)));
+  EXPECT_EQ(engine.model().Points, "3,000,000");
+  EXPECT_EQ(engine.words().LevelWords[0], 0);
+  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(engine.well().Board[row], std::string(kColumns, ' ')) << row;
+  EXPECT_EQ(engine.model().GameScreen.At(CellX(1), CellY(19)), engine.model().Picture1.At(CellX(1), CellY(19)));
+  EXPECT_TRUE(engine.model().GoButtonVisible);
+  EXPECT_FALSE(engine.model().MainBox[0].visible);
+  EXPECT_FALSE(engine.model().GameTimer.enabled);
+  EXPECT_FALSE(engine.model().Tmr_Points.enabled);
+  EXPECT_EQ(engine.session().GameHalted, 1);
+  EXPECT_EQ(engine.session().GameInProgress, 1);
+  EXPECT_EQ(engine.session().GameOverState, 0);
+  EXPECT_EQ(engine.session().LoadingGame, 0);
+  EXPECT_EQ(engine.session().Difficulty, 2);
+  EXPECT_FALSE(engine.model().MenuAt(MenuItem::Easy).checked);
+  EXPECT_TRUE(engine.model().MenuAt(MenuItem::Norm).checked);
+  EXPECT_FALSE(engine.model().MenuAt(MenuItem::Hard).checked);
+  EXPECT_TRUE(engine.model().MenuAt(MenuItem::Gravity).checked);
+  EXPECT_TRUE(engine.model().MenuAt(MenuItem::Save).enabled);
+  EXPECT_TRUE(engine.model().MenuAt(MenuItem::TopTen).enabled);
+  EXPECT_EQ(engine.model().Background, "Back1.bmp");
+  EXPECT_EQ(engine.model().MousePointer, Cursor::Default);
 
   // Saved again, the file is the same to the byte.
   host.answers = {Answer::Yes};
@@ -170,39 +171,39 @@ TEST_F(SaveLoadTest, LoadSetsOptionsTicksScoreLabelAndCaptionFromTheFile) {
     Put("G.GAM", "\"TAVRO Vol 1 -- Saved Game\"\r\n" + std::string(c.lines) + "\r\n");
     WaitingAt(2, 4, 5000);
     Load(Path("G.GAM"));
-    EXPECT_EQ(engine.Label3, c.scoreLabel);
-    EXPECT_EQ(engine.Caption, c.caption);
-    EXPECT_EQ(engine.Difficulty, c.difficulty);
-    EXPECT_EQ(engine.GravityOn, c.gravity);
-    EXPECT_EQ(engine.MenuAt(MenuItem::Easy).checked, c.difficulty == 1);
-    EXPECT_EQ(engine.MenuAt(MenuItem::Norm).checked, c.difficulty == 2);
-    EXPECT_EQ(engine.MenuAt(MenuItem::Hard).checked, c.difficulty == 3);
-    EXPECT_EQ(engine.MenuAt(MenuItem::Gravity).checked, c.gravity == 1);
+    EXPECT_EQ(engine.model().Label3, c.scoreLabel);
+    EXPECT_EQ(engine.model().Caption, c.caption);
+    EXPECT_EQ(engine.session().Difficulty, c.difficulty);
+    EXPECT_EQ(engine.session().GravityOn, c.gravity);
+    EXPECT_EQ(engine.model().MenuAt(MenuItem::Easy).checked, c.difficulty == 1);
+    EXPECT_EQ(engine.model().MenuAt(MenuItem::Norm).checked, c.difficulty == 2);
+    EXPECT_EQ(engine.model().MenuAt(MenuItem::Hard).checked, c.difficulty == 3);
+    EXPECT_EQ(engine.model().MenuAt(MenuItem::Gravity).checked, c.gravity == 1);
     // Whatever the file says, the loaded game is in progress and not over.
-    EXPECT_EQ(engine.GameInProgress, 1);
-    EXPECT_EQ(engine.GameOverState, 0);
+    EXPECT_EQ(engine.session().GameInProgress, 1);
+    EXPECT_EQ(engine.session().GameOverState, 0);
   }
 }
 
 TEST_F(SaveLoadTest, LoadKeepsTheCheatStatesAndAnActiveSuperCheatDoublesTheScoreOnce) {
   Put("CITY.GAM", kExampleBytes);
   Playing(7, 5, 99000);
-  engine.SuperCheat = 1;
-  engine.CheatUsed = 1;
-  engine.PointsFrozen = 1;
-  engine.LettersFromWord = 1;
+  Arrange(engine).session().SuperCheat = 1;
+  Arrange(engine).session().CheatUsed = 1;
+  Arrange(engine).session().PointsFrozen = 1;
+  Arrange(engine).session().LettersFromWord = 1;
 
   Load(Path("CITY.GAM"));
 
-  EXPECT_EQ(engine.Score, 6500000);
-  EXPECT_EQ(engine.Label3, "Score: 6,500,000");
+  EXPECT_EQ(engine.session().Score, 6500000);
+  EXPECT_EQ(engine.model().Label3, "Score: 6,500,000");
   EXPECT_EQ(host.Lines({"message"}),
             (std::vector<std::string>{"message Game Loaded: Your game has been loaded.",
                                       "message TAVRO: Super Cheat Code Active!\r\rScore X 2 = 6500000"}));
-  EXPECT_EQ(engine.SuperCheat, 1);
-  EXPECT_EQ(engine.CheatUsed, 1);
-  EXPECT_EQ(engine.PointsFrozen, 1);
-  EXPECT_EQ(engine.LettersFromWord, 1);
+  EXPECT_EQ(engine.session().SuperCheat, 1);
+  EXPECT_EQ(engine.session().CheatUsed, 1);
+  EXPECT_EQ(engine.session().PointsFrozen, 1);
+  EXPECT_EQ(engine.session().LettersFromWord, 1);
 }
 
 TEST_F(SaveLoadTest, FailedLoadLeavesTheRunningGameAndItsWellAsTheyWere) {
@@ -231,33 +232,35 @@ TEST_F(SaveLoadTest, FailedLoadLeavesTheRunningGameAndItsWellAsTheyWere) {
     SCOPED_TRACE(c.name);
     if (!c.bytes.empty()) Put(c.name, c.bytes);
     Playing(5, 3, 1000000);
-    engine.WordPoints = 2500000;
-    const GameState before = engine;
-    const Image screen = engine.GameScreen;
-    const std::string caption = engine.Caption, label3 = engine.Label3, word = engine.LabWordList;
+    Arrange(engine).session().WordPoints = 2500000;
+    const Session before = engine.session();
+    const Well wellBefore = engine.well();
+    const Words wordsBefore = engine.words();
+    const Image screen = engine.model().GameScreen;
+    const std::string caption = engine.model().Caption, label3 = engine.model().Label3, word = engine.model().LabWordList;
 
     Load(Path(c.name));
 
     EXPECT_EQ(host.Lines({"message"}), c.messages);
     EXPECT_EQ(host.Lines({"timer"}),
               (std::vector<std::string>{"timer Game off", "timer Points off", "timer Game on", "timer Points on"}));
-    EXPECT_TRUE(engine.GameTimer.enabled && engine.Tmr_Points.enabled);
-    EXPECT_EQ(engine.Board, before.Board);
-    EXPECT_EQ(engine.Score, before.Score);
-    EXPECT_EQ(engine.Level, before.Level);
-    EXPECT_EQ(engine.Theme, before.Theme);
-    EXPECT_EQ(engine.Difficulty, before.Difficulty);
-    EXPECT_EQ(engine.GravityOn, before.GravityOn);
-    EXPECT_EQ(engine.WordPoints, before.WordPoints);
-    EXPECT_EQ(engine.LevelWords, before.LevelWords);
-    EXPECT_EQ(engine.PairRow, before.PairRow);
-    EXPECT_EQ(engine.GameScreen, screen);
-    EXPECT_EQ(engine.Caption, caption);
-    EXPECT_EQ(engine.Label3, label3);
-    EXPECT_EQ(engine.LabWordList, word);
-    EXPECT_FALSE(engine.GoButtonVisible);
-    EXPECT_EQ(engine.LoadingGame, 0);
-    EXPECT_EQ(engine.MousePointer, Cursor::Default);
+    EXPECT_TRUE(engine.model().GameTimer.enabled && engine.model().Tmr_Points.enabled);
+    EXPECT_EQ(engine.well().Board, wellBefore.Board);
+    EXPECT_EQ(engine.session().Score, before.Score);
+    EXPECT_EQ(engine.session().Level, before.Level);
+    EXPECT_EQ(engine.session().Theme, before.Theme);
+    EXPECT_EQ(engine.session().Difficulty, before.Difficulty);
+    EXPECT_EQ(engine.session().GravityOn, before.GravityOn);
+    EXPECT_EQ(engine.session().WordPoints, before.WordPoints);
+    EXPECT_EQ(engine.words().LevelWords, wordsBefore.LevelWords);
+    EXPECT_EQ(engine.well().PairRow, wellBefore.PairRow);
+    EXPECT_EQ(engine.model().GameScreen, screen);
+    EXPECT_EQ(engine.model().Caption, caption);
+    EXPECT_EQ(engine.model().Label3, label3);
+    EXPECT_EQ(engine.model().LabWordList, word);
+    EXPECT_FALSE(engine.model().GoButtonVisible);
+    EXPECT_EQ(engine.session().LoadingGame, 0);
+    EXPECT_EQ(engine.model().MousePointer, Cursor::Default);
   }
 }
 
@@ -271,14 +274,14 @@ TEST_F(SaveLoadTest, CancelledDialogsDoNothingAndTheTimersRunOnAsTheyWere) {
   // Waiting for GO the timers are off and stay off.
   host.ClearLog();
   saveLoad.LoadGame();
-  EXPECT_FALSE(engine.GameTimer.enabled || engine.Tmr_Points.enabled);
+  EXPECT_FALSE(engine.model().GameTimer.enabled || engine.model().Tmr_Points.enabled);
 
   Playing(3, 2, 0);
   saveLoad.LoadGame();
   EXPECT_EQ(host.log, (std::vector<std::string>{"timer Game off", "timer Points off", kOpenDialog, "timer Game on",
                                                 "timer Points on"}));
-  EXPECT_EQ(engine.Level, 3);
-  EXPECT_FALSE(engine.GoButtonVisible);
+  EXPECT_EQ(engine.session().Level, 3);
+  EXPECT_FALSE(engine.model().GoButtonVisible);
 }
 
 TEST_F(SaveLoadTest, SavingOverAFileAsksFirst) {
@@ -313,8 +316,8 @@ TEST_F(SaveLoadTest, AFailedWriteSaysSoAndKeepsWhatWasThere) {
   Save(Path("IN.GAM"));
   EXPECT_EQ(host.Lines({"message"}).back(), kOpenError);
   EXPECT_EQ(Bytes("IN.GAM/keep"), "kept");
-  EXPECT_TRUE(engine.GoButtonVisible);
-  EXPECT_TRUE(engine.MenuAt(MenuItem::Save).enabled);
+  EXPECT_TRUE(engine.model().GoButtonVisible);
+  EXPECT_TRUE(engine.model().MenuAt(MenuItem::Save).enabled);
 }
 
 class SaveLoadVolume2Test : public SaveLoadTest {
@@ -341,13 +344,13 @@ TEST_F(SaveLoadVolume2Test, EachVolumeReadsOnlyItsOwnFiles) {
   host.ClearLog();
   Load(Path("CITY.GAM"));
   EXPECT_EQ(host.Lines({"message"}), std::vector<std::string>{kOtherFile});
-  EXPECT_EQ(engine.Level, 4);
+  EXPECT_EQ(engine.session().Level, 4);
 
   Load(Path("WEST.GAM"));
-  EXPECT_EQ(engine.Level, 4);
-  EXPECT_EQ(engine.Theme, 6);
-  EXPECT_EQ(engine.Score, 800000);
-  EXPECT_EQ(engine.Caption, "TAVRO - PLACES");
+  EXPECT_EQ(engine.session().Level, 4);
+  EXPECT_EQ(engine.session().Theme, 6);
+  EXPECT_EQ(engine.session().Score, 800000);
+  EXPECT_EQ(engine.model().Caption, "TAVRO - PLACES");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(TopTen, GameOverScoreTiedWithFourthPlaceGoesAboveItUnderTheTypedName) {
   topTen.Open();
 
   EXPECT_EQ(host.Lines({"form"}), std::vector<std::string>{"form AskName"});
-  EXPECT_EQ(engine.PlayerName, "Spell king");
+  EXPECT_EQ(engine.session().PlayerName, "Spell king");
   const std::string expected = Entry("Ann", "900", "0-1") + Entry("Bob", "800", "0-1") + Entry("Cy", "700", "0-1") +
                                Entry("Spell king", " 600", " 0-7") + Entry("Di", "600", "0-1") +
                                Entry("Ed", "500", "0-1") + Entry("Flo", "400", "0-1") + Entry("Gus", "300", "0-1") +
@@ -50,7 +50,7 @@ TEST_F(TopTen, NoPointsOrNoGameOverLeavesTheFileUntouched) {
   for (auto [score, over] : cases) {
     Put("Ci.dat", original);
     GameOverWith(score, 3, 2);
-    engine.GameOverState = static_cast<std::int16_t>(over);
+    Arrange(engine).session().GameOverState = static_cast<std::int16_t>(over);
     host.ClearLog();
     topTen.Open();
     EXPECT_EQ(Bytes("Ci.dat"), original) << score;
@@ -138,7 +138,7 @@ TEST_F(TopTen, TableThatIsThereButCannotBeReadIsToldAndNeverRewritten) {
     EXPECT_EQ(host.Lines({"music"}), (std::vector<std::string>{"music STOP", "music CLOSE"})) << "the game goes on";
 
     // Opened from the menu during play, the table is only shown: the same word.
-    engine.GameOverState = 0;
+    Arrange(engine).session().GameOverState = 0;
     host.ClearLog();
     topTen.Open();
     EXPECT_EQ(host.Lines({"message"}),
@@ -148,7 +148,7 @@ TEST_F(TopTen, TableThatIsThereButCannotBeReadIsToldAndNeverRewritten) {
 
 TEST_F(TopTen, NameDisplayFlashesTheFirstPlaceThenStepsThroughTheOthers) {
   PutTable("An.dat", {{"Ann", 900}, {"Bob", 800}, {"Cy", 3250000}});
-  engine.Theme = 1;
+  Arrange(engine).session().Theme = 1;
   topTen.Open();
   struct Step {
     const char* names;
@@ -175,24 +175,24 @@ TEST_F(TopTen, NameDisplayFlashesTheFirstPlaceThenStepsThroughTheOthers) {
 TEST_F(TopTen, ClosingAfterAGameWindsItUpAndFromTheMenuChangesNothing) {
   NewGameWithTheme(1);
   engine.PressGo();
-  engine.Score = 700;
-  engine.GameOverState = 1;
-  engine.Command3D1Visible = engine.Command3D2Visible = true;
+  Arrange(engine).session().Score = 700;
+  Arrange(engine).session().GameOverState = 1;
+  Arrange(engine).model().Command3D1Visible = Arrange(engine).model().Command3D2Visible = true;
   host.ClearLog();
   topTen.Close();
-  EXPECT_EQ(engine.GameHalted, 1);
-  EXPECT_EQ(engine.GameOverState, 0);
-  EXPECT_EQ(engine.GameInProgress, 0);
-  EXPECT_EQ(engine.Score, 0);
-  EXPECT_EQ(engine.Level, 0);
-  EXPECT_EQ(engine.LevelWords[0], 0);
-  EXPECT_EQ(engine.Background, "title.bmp");
-  EXPECT_FALSE(engine.MenuAt(MenuItem::TopTen).enabled);
-  EXPECT_FALSE(engine.MenuAt(MenuItem::Save).enabled);
-  EXPECT_FALSE(engine.GameScreenVisible || engine.StatPanVisible || engine.GoButtonVisible ||
-               engine.Command3D1Visible || engine.Command3D2Visible);
-  EXPECT_FALSE(engine.KeyPreview);
-  EXPECT_FALSE(engine.GameTimer.enabled || engine.Tmr_Points.enabled);
+  EXPECT_EQ(engine.session().GameHalted, 1);
+  EXPECT_EQ(engine.session().GameOverState, 0);
+  EXPECT_EQ(engine.session().GameInProgress, 0);
+  EXPECT_EQ(engine.session().Score, 0);
+  EXPECT_EQ(engine.session().Level, 0);
+  EXPECT_EQ(engine.words().LevelWords[0], 0);
+  EXPECT_EQ(engine.model().Background, "title.bmp");
+  EXPECT_FALSE(engine.model().MenuAt(MenuItem::TopTen).enabled);
+  EXPECT_FALSE(engine.model().MenuAt(MenuItem::Save).enabled);
+  EXPECT_FALSE(engine.model().GameScreenVisible || engine.model().StatPanVisible || engine.model().GoButtonVisible ||
+               engine.model().Command3D1Visible || engine.model().Command3D2Visible);
+  EXPECT_FALSE(engine.model().KeyPreview);
+  EXPECT_FALSE(engine.model().GameTimer.enabled || engine.model().Tmr_Points.enabled);
   EXPECT_EQ(host.Lines({"cue", "music"}),
             (std::vector<std::string>{"cue Click.wav async", "music Stop", "music CLOSE", "cue Title.wav async",
                                       "music Stop", "music CLOSE"}));
@@ -202,8 +202,8 @@ TEST_F(TopTen, ClosingAfterAGameWindsItUpAndFromTheMenuChangesNothing) {
   host.ClearLog();
   topTen.Close();
   EXPECT_EQ(host.Lines({"cue", "music", "timer"}), std::vector<std::string>{"cue Click.wav async"});
-  EXPECT_EQ(engine.Level, 1);
-  EXPECT_EQ(engine.GameInProgress, 1);
+  EXPECT_EQ(engine.session().Level, 1);
+  EXPECT_EQ(engine.session().GameInProgress, 1);
 }
 
 TEST_F(TopTen, MenuCommandDuringPlayShowsTheTableAndResumes) {
@@ -211,15 +211,15 @@ TEST_F(TopTen, MenuCommandDuringPlayShowsTheTableAndResumes) {
   const std::string before = Bytes("An.dat");
   NewGameWithTheme(1);
   engine.PressGo();
-  engine.Score = 5000;
+  Arrange(engine).session().Score = 5000;
   host.ClearLog();
   topTen.Command();
   EXPECT_EQ(host.Lines({"music", "timer", "form"}),
             (std::vector<std::string>{"music Pause", "timer Game off", "timer Points off", "form TopTen", "music STOP",
                                       "music CLOSE", "music Play", "timer Game on", "timer Points on"}));
   EXPECT_EQ(Bytes("An.dat"), before);
-  EXPECT_EQ(engine.GameInProgress, 1);
-  EXPECT_EQ(engine.MousePointer, Cursor::Default);
+  EXPECT_EQ(engine.session().GameInProgress, 1);
+  EXPECT_EQ(engine.model().MousePointer, Cursor::Default);
 }
 
 TEST_F(TopTen, PlayerWithoutTheirOwnCopyReadsTheShippedTableAndWritesTheirOwn) {

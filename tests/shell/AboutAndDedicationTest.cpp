@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Credits.h"
+#include "tests/support/EngineTestAccess.h"
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "shell/AboutBox.h"
@@ -21,10 +22,10 @@ TEST(AboutBox, HoldsThePlayTimersOnlyDuringAGameAndLeavesTheMusic) {
     host.logRefreshes = false;
     Engine engine{host, Volume1()};
     host.ClearLog();
-    engine.GameInProgress = playing ? 1 : 0;
+    Arrange(engine).session().GameInProgress = playing ? 1 : 0;
     if (playing) engine.StartPlayTimers();
     Cursor whileOpen = Cursor::Default;
-    host.onForm = [&](Form) { whileOpen = engine.MousePointer; };
+    host.onForm = [&](Form) { whileOpen = engine.model().MousePointer; };
     host.ClearLog();
 
     AboutBox(engine, host).Command();
@@ -34,7 +35,7 @@ TEST(AboutBox, HoldsThePlayTimersOnlyDuringAGameAndLeavesTheMusic) {
                                    : Lines{"form AboutForm"};
     EXPECT_EQ(host.log, expected) << playing;
     EXPECT_EQ(whileOpen, Cursor::Hourglass);
-    EXPECT_EQ(engine.MousePointer, Cursor::Default);
+    EXPECT_EQ(engine.model().MousePointer, Cursor::Default);
   }
 }
 

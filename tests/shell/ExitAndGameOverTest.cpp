@@ -30,26 +30,26 @@ TEST_F(ExitAndGameOverTest, ExitQuestionEndsTheProgramOnlyOnYes) {
       {Answer::Yes, 0, true, {question}},
   };
   for (const Case& c : cases) {
-    engine.GameOverState = 0;
-    engine.GameInProgress = static_cast<std::int16_t>(c.inProgress);
-    engine.MousePointer = Cursor::Hourglass;
+    Arrange(engine).session().GameOverState = 0;
+    Arrange(engine).session().GameInProgress = static_cast<std::int16_t>(c.inProgress);
+    Arrange(engine).model().MousePointer = Cursor::Hourglass;
     host.ClearLog();
     host.answers = {c.answer};
     EXPECT_EQ(exitGame.Confirm(), c.ends);
     EXPECT_EQ(host.log, c.log);
-    EXPECT_EQ(engine.GameOverState, c.ends ? 2 : 0);
+    EXPECT_EQ(engine.session().GameOverState, c.ends ? 2 : 0);
     if (c.ends) {
-      EXPECT_EQ(engine.MousePointer, Cursor::Default);
+      EXPECT_EQ(engine.model().MousePointer, Cursor::Default);
     }
   }
 }
 
 TEST_F(ExitAndGameOverTest, GameOverScreenHidesTheButtonsAndStopsTheMusic) {
-  engine.Command3D1Visible = engine.Command3D2Visible = true;
+  Arrange(engine).model().Command3D1Visible = Arrange(engine).model().Command3D2Visible = true;
   host.ClearLog();
   gameOver.Load();
-  EXPECT_FALSE(engine.Command3D1Visible);
-  EXPECT_FALSE(engine.Command3D2Visible);
+  EXPECT_FALSE(engine.model().Command3D1Visible);
+  EXPECT_FALSE(engine.model().Command3D2Visible);
   EXPECT_EQ(host.log, (std::vector<std::string>{"music STOP", "music CLOSE"}));
 }
 

@@ -17,8 +17,8 @@ class GameOverSequenceTest : public GamesTest {
 TEST_F(GameOverSequenceTest, ShowsBothScreensAndEndsTheGame) {
   NewGameWithTheme(1);
   engine.PressGo();
-  engine.Score = 4000;
-  engine.GameOverState = 1;
+  Arrange(engine).session().Score = 4000;
+  Arrange(engine).session().GameOverState = 1;
   names = {"ada"};
   auto fixtureForms = host.onForm;
   host.onForm = [&](Form form) {
@@ -29,8 +29,8 @@ TEST_F(GameOverSequenceTest, ShowsBothScreensAndEndsTheGame) {
   engine.GameOverSequence();
   EXPECT_EQ(host.Lines({"form"}), (std::vector<std::string>{"form OverFrm", "form TopTen", "form AskName"}));
   EXPECT_NE(Bytes("An.dat").find("Ada\r\n 4000\r\n 0-1\r\n"), std::string::npos);
-  EXPECT_EQ(engine.Level, 0);
-  EXPECT_EQ(engine.Background, "title.bmp");
+  EXPECT_EQ(engine.session().Level, 0);
+  EXPECT_EQ(engine.model().Background, "title.bmp");
 }
 
 }  // namespace

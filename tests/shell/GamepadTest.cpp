@@ -50,10 +50,10 @@ class GamepadTest : public EngineTest {
                 keys.push_back(code);
                 if (sendToEngine) engine.KeyDown(code);
               },
-              [this] { return engine.GoButtonVisible; }};
+              [this] { return engine.model().GoButtonVisible; }};
   Gamepad::Clock::time_point now{};
 
-  GamepadTest() { engine.SoundsOn = 0; }
+  GamepadTest() { Arrange(engine).session().SoundsOn = 0; }
 
   void Poll(std::chrono::milliseconds step = 10ms) {
     now += step;
@@ -67,8 +67,8 @@ class GamepadTest : public EngineTest {
     Poll();
   }
   std::string Pair() const {
-    return std::to_string(engine.PairRow[0]) + "," + std::to_string(engine.PairCol[0]) + " " +
-           std::to_string(engine.PairRow[1]) + "," + std::to_string(engine.PairCol[1]);
+    return std::to_string(engine.well().PairRow[0]) + "," + std::to_string(engine.well().PairCol[0]) + " " +
+           std::to_string(engine.well().PairRow[1]) + "," + std::to_string(engine.well().PairCol[1]);
   }
 };
 
@@ -97,8 +97,8 @@ TEST_F(GamepadTest, DrivesAGame) {
 
   // Start presses GO.
   Tap(controller, SDL_CONTROLLER_BUTTON_START);
-  EXPECT_FALSE(engine.GoButtonVisible);
-  EXPECT_EQ(engine.GameInProgress, 1);
+  EXPECT_FALSE(engine.model().GoButtonVisible);
+  EXPECT_EQ(engine.session().GameInProgress, 1);
   EXPECT_EQ(Pair(), "1,7 1,8");
 
   struct Step { const char* name; std::function<void()> act; const char* pair; };
@@ -140,8 +140,8 @@ TEST_F(GamepadTest, DrivesAGame) {
   PlaceBox(0, 2, 7, 'J');
   PlaceBox(1, 3, 7, 'K');
   Tap(controller, SDL_CONTROLLER_BUTTON_B);
-  EXPECT_EQ(engine.Board[18][6], 'J');
-  EXPECT_EQ(engine.Board[19][6], 'K');
+  EXPECT_EQ(engine.well().Board[18][6], 'J');
+  EXPECT_EQ(engine.well().Board[19][6], 'K');
   EXPECT_EQ(Pair(), "1,7 1,8");
 
   // Start in play pauses, as "P" does.
@@ -153,7 +153,7 @@ TEST_F(GamepadTest, DrivesAGame) {
   PlaceBox(0, 3, 7, '?');
   host.ClearLog();
   Tap(controller, SDL_CONTROLLER_BUTTON_START);
-  EXPECT_EQ(engine.PairLetter[0], 'P');
+  EXPECT_EQ(engine.well().PairLetter[0], 'P');
   EXPECT_TRUE(host.Lines({"message"}).empty());
 }
 
@@ -163,14 +163,14 @@ TEST_F(GamepadTest, NothingWhileKeyHandlingIsOff) {
   StartPlaying("Cow");
   SetWell({});
   pad.Scan();
-  engine.KeyPreview = false;  // as while a pair is built, or after a game over
-  const auto board = engine.Board;
+  Arrange(engine).model().KeyPreview = false;  // as while a pair is built, or after a game over
+  const auto board = engine.well().Board;
   for (auto button : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
                       SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START})
     Tap(controller, button);
   EXPECT_EQ(keys.size(), 6u) << "the presses reach the key handler";
   EXPECT_EQ(Pair(), "1,7 1,8");
-  EXPECT_EQ(engine.Board, board);
+  EXPECT_EQ(engine.well().Board, board);
   EXPECT_TRUE(host.log.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "shell/HelpCommands.h"
 #include "tests/support/FakeHost.h"
@@ -53,21 +54,21 @@ TEST_F(HelpFixture, F1FollowsTheLastHelpMenuChoice) {
 }
 
 TEST_F(HelpFixture, MenuHoldsThePlayTimersOnlyDuringAGame) {
-  engine.GameInProgress = 1;
+  Arrange(engine).session().GameInProgress = 1;
   engine.StartPlayTimers();
   host.ClearLog();
   help.UsingHelp();
   EXPECT_EQ(host.log, (std::vector<std::string>{"timer Game off", "timer Points off", "main to front",
                                                 "help Winhelp.hlp", "timer Game on", "timer Points on"}));
-  EXPECT_TRUE(engine.GameTimer.enabled);
-  EXPECT_TRUE(engine.Tmr_Points.enabled);
+  EXPECT_TRUE(engine.model().GameTimer.enabled);
+  EXPECT_TRUE(engine.model().Tmr_Points.enabled);
 
   engine.StopPlayTimers();
-  engine.GameInProgress = 0;
+  Arrange(engine).session().GameInProgress = 0;
   host.ClearLog();
   help.HowToPlay();
   EXPECT_EQ(host.log, (std::vector<std::string>{"main to front", "help TAVRO.HLP"}));
-  EXPECT_FALSE(engine.GameTimer.enabled);
+  EXPECT_FALSE(engine.model().GameTimer.enabled);
 }
 
 }  // namespace

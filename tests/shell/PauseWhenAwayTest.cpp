@@ -24,17 +24,17 @@ TEST_F(PauseWhenAwayTest, PlayStopsWhileAwayAndGoesOnOnReturnAsAfterMinimising) 
   };
   for (const Case& c : cases) {
     StartPlaying();
-    engine.MusicOn = static_cast<std::int16_t>(c.musicOn);
+    Arrange(engine).session().MusicOn = static_cast<std::int16_t>(c.musicOn);
     away.Away(false);
     EXPECT_EQ(host.log, c.away);
-    EXPECT_FALSE(engine.GameTimer.enabled || engine.Tmr_Points.enabled);
+    EXPECT_FALSE(engine.model().GameTimer.enabled || engine.model().Tmr_Points.enabled);
     // Going further away (another program, then the screen locker) changes nothing.
     host.ClearLog();
     away.Away(false);
     EXPECT_TRUE(host.log.empty());
     away.Back();
     EXPECT_EQ(host.log, c.back);
-    EXPECT_TRUE(engine.GameTimer.enabled && engine.Tmr_Points.enabled);
+    EXPECT_TRUE(engine.model().GameTimer.enabled && engine.model().Tmr_Points.enabled);
     host.ClearLog();
     away.Back();
     EXPECT_TRUE(host.log.empty());
@@ -45,11 +45,11 @@ TEST_F(PauseWhenAwayTest, NothingStopsOrStartsWithoutALevelInPlay) {
   // No game; a level waiting for GO; play held by a form of the game's own (the
   // timers are stopped around it, and it restarts them itself).
   const std::function<void()> states[] = {
-      [this] { engine.GameInProgress = 0; },
+      [this] { Arrange(engine).session().GameInProgress = 0; },
       [this] {
         StartPlaying();
         engine.StopPlayTimers();
-        engine.GoButtonVisible = true;
+        Arrange(engine).model().GoButtonVisible = true;
       },
       [this] {
         StartPlaying();
@@ -68,7 +68,7 @@ TEST_F(PauseWhenAwayTest, NothingStopsOrStartsWithoutALevelInPlay) {
 
 TEST_F(PauseWhenAwayTest, MinimisingTakesOverFromAway) {
   StartPlaying();
-  engine.MusicOn = 1;
+  Arrange(engine).session().MusicOn = 1;
   // Minimised windows pause as the minimising says; a minimised program going
   // inactive adds nothing.
   engine.WindowMinimised();

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "shell/Settings.h"
 #include "uikit/Fonts.h"
@@ -124,8 +125,8 @@ class SoundMenuTest : public QObject {
     Program program("1,1,0\r\n");
     program.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.form));
-    program.engine.Command3D1Visible = true;
-    program.engine.MusicTrack = 7;
+    Arrange(program.engine).model().Command3D1Visible = true;
+    Arrange(program.engine).music().MusicTrack = 7;
     program.form.Render();
     program.sound.calls.clear();
     QTest::mouseClick(program.form.RadioButton(), Qt::LeftButton);
@@ -141,7 +142,7 @@ class SoundMenuTest : public QObject {
       QVERIFY(!program.Enabled(item));
     }
     QCOMPARE(program.form.RadioButton()->property("greyed").toInt(), 2);
-    QCOMPARE(static_cast<int>(program.engine.SoundsOn), 1);
+    QCOMPARE(static_cast<int>(program.engine.session().SoundsOn), 1);
     QCOMPARE(program.SettingsFile(), std::string("1,1,0\r\n"));
   }
 };

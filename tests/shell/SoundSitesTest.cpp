@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "games/NewGame.h"
 #include "games/TopTen.h"
@@ -74,7 +75,7 @@ class ScriptedGame {
 
   // What a step is expected to send: with sound effects off, the same without cues.
   Lines Expect(const Lines& withSounds) const {
-    if (engine.SoundsOn != 0) return withSounds;
+    if (engine.session().SoundsOn != 0) return withSounds;
     Lines lines;
     for (const auto& line : withSounds)
       if (!line.starts_with("cue ")) lines.push_back(line);
@@ -83,20 +84,20 @@ class ScriptedGame {
 
   void SetWords(std::initializer_list<const char*> words) {
     int slot = 1;
-    for (const char* word : words) engine.WordList(slot++, engine.Level, engine.Theme) = word;
-    for (; slot <= kWordSlots; ++slot) engine.WordList(slot, engine.Level, engine.Theme).clear();
-    engine.LevelWords[engine.Level] = static_cast<std::int16_t>(words.size());
-    engine.LevelWords[0] = 0;
+    for (const char* word : words) Arrange(engine).words().WordList(slot++, engine.session().Level, engine.session().Theme) = word;
+    for (; slot <= kWordSlots; ++slot) Arrange(engine).words().WordList(slot, engine.session().Level, engine.session().Theme).clear();
+    Arrange(engine).words().LevelWords[engine.session().Level] = static_cast<std::int16_t>(words.size());
+    Arrange(engine).words().LevelWords[0] = 0;
     engine.SetActiveWord();
   }
 
   // Rows from the bottom up: the last one given is row 19; "." is an empty cell.
   void SetWell(std::initializer_list<std::string> rows) {
-    for (int row = 1; row <= kRows; ++row) engine.Board[row] = std::string(kColumns, ' ');
+    for (int row = 1; row <= kRows; ++row) Arrange(engine).well().Board[row] = std::string(kColumns, ' ');
     int row = kRows - static_cast<int>(rows.size()) + 1;
     for (const auto& text : rows) {
       for (int column = 1; column <= kColumns; ++column)
-        if (text[column - 1] != '.') engine.Board[row][column - 1] = text[column - 1];
+        if (text[column - 1] != '.') Arrange(engine).well().Board[row][column - 1] = text[column - 1];
       ++row;
     }
   }
@@ -105,10 +106,10 @@ class ScriptedGame {
   void Pair(char left, char right, int row = 1, int column = 7) {
     const char tiles[2] = {left, right};
     for (int box = 0; box < 2; ++box) {
-      engine.PairRow[box] = static_cast<std::int16_t>(row);
-      engine.PairCol[box] = static_cast<std::int16_t>(column + box);
-      engine.PairLetter[box] = tiles[box];
-      engine.MainBox[box] = Sprite{true, CellX(column + box), CellY(row), 1};
+      Arrange(engine).well().PairRow[box] = static_cast<std::int16_t>(row);
+      Arrange(engine).well().PairCol[box] = static_cast<std::int16_t>(column + box);
+      Arrange(engine).well().PairLetter[box] = tiles[box];
+      Arrange(engine).model().MainBox[box] = Sprite{true, CellX(column + box), CellY(row), 1};
     }
   }
 
@@ -148,7 +149,7 @@ TEST(SoundSites, ScriptedGameSendsEveryCueAndMusicCommandAtItsMoment) {
     step("New Game: theme form, then level 1 set up", [&] { game.newGame.Run(); },
          {"music file ", "music Stop", "music CLOSE", "form Levels", "cue Animals.wav sync", "cue level.wav async",
           "music Stop", "music CLOSE", "music file Midi0.mid"});
-    EXPECT_EQ(engine.MusicTrack, 0);
+    EXPECT_EQ(engine.music().MusicTrack, 0);
 
     game.SetWords({"CAT", "DOG"});
     step("GO at level 1 opens tune 1", [&] { engine.PressGo(); }, Lines{"cue Click.wav async"} + kGoLevelOne);
@@ -178,7 +179,7 @@ TEST(SoundSites, ScriptedGameSendsEveryCueAndMusicCommandAtItsMoment) {
     game.Pair('X', 'Y');
     step("piece ended: the next spawn opens the next tune", [&] { game.Key(vk::kSpace); },
          Lines{"cue BoxHit.wav sync"} + StartedTune("Midi5.mid"));
-    engine.MusicTrack = 8;
+    Arrange(engine).music().MusicTrack = 8;
     game.SetWell({});
     game.Pair('X', 'Y');
     step("piece ended after tune 8, at level 1: tune 1", [&] { game.Key(vk::kSpace); },
@@ -201,12 +202,12 @@ TEST(SoundSites, ScriptedGameSendsEveryCueAndMusicCommandAtItsMoment) {
          Lines{"cue BoxHit.wav sync"} + Times(6, "cue ClearBox.wav async") +
              Lines{"cue ClearBox.wav sync", "music Stop", "music CLOSE", "cue level2.wav async",
                    "music file Midi2.mid"});
-    EXPECT_EQ(engine.Level, 2);
+    EXPECT_EQ(engine.session().Level, 2);
 
     game.SetWords({"CAT"});
     step("GO at level 2", [&] { engine.PressGo(); }, Lines{"cue Click.wav async"} + StartedTune("Midi3.mid"));
 
-    engine.MusicTrack = 8;
+    Arrange(engine).music().MusicTrack = 8;
     game.host.musicPosition = game.host.musicLength;
     game.SetWell({});
     game.Pair('X', 'Y');
@@ -225,7 +226,7 @@ TEST(SoundSites, ScriptedGameSendsEveryCueAndMusicCommandAtItsMoment) {
          Lines{"cue BoxHit.wav sync", "music Stop", "music CLOSE", "cue Over.wav async", "form OverFrm",
                "music STOP", "music CLOSE"} +
              kTopTenAfterGame);
-    EXPECT_EQ(engine.GameInProgress, 0);
+    EXPECT_EQ(engine.session().GameInProgress, 0);
   }
 }
 
@@ -237,10 +238,10 @@ class SoundSitesTest : public ::testing::Test {
 
   void StartLevel(int level, int theme = 1) {
     engine.Reset();
-    engine.Level = static_cast<std::int16_t>(level);
-    engine.Theme = static_cast<std::int16_t>(theme);
-    engine.Difficulty = 2;
-    engine.GameInProgress = 1;
+    Arrange(engine).session().Level = static_cast<std::int16_t>(level);
+    Arrange(engine).session().Theme = static_cast<std::int16_t>(theme);
+    Arrange(engine).session().Difficulty = 2;
+    Arrange(engine).session().GameInProgress = 1;
     engine.SetUpLevel();
     game.SetWords({"CAT", "DOG"});
     engine.PressGo();
@@ -252,7 +253,7 @@ class SoundSitesTest : public ::testing::Test {
   std::vector<double> SpawnDraws(char box0, char box1) const {
     std::vector<double> draws = {kMiss, kMiss, kMiss, kMiss};  // letter and help, per box
     for (const auto& odds : kSpecialTileOdds) {
-      if (engine.Level < odds.firstLevel) continue;
+      if (engine.session().Level < odds.firstLevel) continue;
       draws.push_back(odds.tile == box0 ? 0.0 : kMiss);
       draws.push_back(odds.tile == box1 ? 0.0 : kMiss);
     }
@@ -317,13 +318,13 @@ TEST_F(SoundSitesTest, LetterTypedIntoAWildTileSounds) {
   StartLevel(2);
   game.Pair('?', 'X', 5);
   EXPECT_EQ(game.Sent([&] { game.Key(vk::kA + 4); }), (Lines{"cue Wild2.wav async"}));
-  EXPECT_EQ(engine.PairLetter[0], 'E');
+  EXPECT_EQ(engine.well().PairLetter[0], 'E');
 }
 
 TEST_F(SoundSitesTest, ThemeCompletedAfterLevelTen) {
   StartLevel(10);
-  engine.LevelWords[0] = engine.LevelWords[10];
-  engine.Score = 5000;
+  Arrange(engine).words().LevelWords[0] = engine.words().LevelWords[10];
+  Arrange(engine).session().Score = 5000;
   EXPECT_EQ(game.Sent([&] { engine.CompleteLevel(); }),
             Lines({"cue ClearBox.wav sync", "music Stop", "music CLOSE", "cue Level2.wav sync",
                    "cue pellimar.wav async", "message TAVRO"}) +
@@ -332,8 +333,8 @@ TEST_F(SoundSitesTest, ThemeCompletedAfterLevelTen) {
 
 TEST_F(SoundSitesTest, SuperCheatLevelSetUpCallsBeforeTheScoreDoubles) {
   StartLevel(3);
-  engine.SuperCheat = 1;
-  engine.MusicTrack = 4;
+  Arrange(engine).session().SuperCheat = 1;
+  Arrange(engine).music().MusicTrack = 4;
   EXPECT_EQ(game.Sent([&] { engine.SetUpLevel(); }),
             (Lines{"music Stop", "music CLOSE", "cue level2.wav async", "cue Pellimar.wav async", "message TAVRO",
                    "music file Midi5.mid"}));
@@ -347,7 +348,7 @@ TEST_F(SoundSitesTest, NewGameConfirmedDuringPlayEmptiesTheTune) {
 
   // Volume 2 leaves the device's file name alone.
   ScriptedGame second(Volume2());
-  second.engine.GameInProgress = 1;
+  Arrange(second.engine).session().GameInProgress = 1;
   const Lines sentTwo = second.Sent([&] { second.newGame.Run(); });
   EXPECT_EQ(Lines(sentTwo.begin(), sentTwo.begin() + 4),
             (Lines{"message NEW GAME", "music Stop", "music CLOSE", "form Levels"}));
@@ -359,14 +360,14 @@ TEST(SoundSites, MusicOffLeavesOnlyTheUnconditionalSites) {
   ScriptedGame game(Volume1(), 1, 0);
   Engine& engine = game.engine;
   engine.Reset();
-  engine.Level = 2;
-  engine.Theme = 1;
-  engine.Difficulty = 2;
-  engine.MusicTrack = 3;
+  Arrange(engine).session().Level = 2;
+  Arrange(engine).session().Theme = 1;
+  Arrange(engine).session().Difficulty = 2;
+  Arrange(engine).music().MusicTrack = 3;
   EXPECT_EQ(game.Sent([&] { engine.SetUpLevel(); }), (Lines{"music Stop", "music CLOSE", "music file Midi4.mid"}));
   game.SetWords({"CAT"});
   EXPECT_EQ(game.Sent([&] { engine.PressGo(); }), (Lines{"cue Click.wav async"}));
-  EXPECT_EQ(engine.MusicTrack, 4) << "GO only moves the tune on while the music plays";
+  EXPECT_EQ(engine.music().MusicTrack, 4) << "GO only moves the tune on while the music plays";
 
   EXPECT_EQ(game.Sent([&] { engine.RadioButtonClick(); }), Lines{}) << "radio button";
   EXPECT_EQ(game.Sent([&] { game.Key(vk::kR); }), RadioStep("Midi5.mid"));

@@ -53,7 +53,7 @@ class RecordingShell : public StartupShell {
   void ShowIntro() override { Log("show intro"); }
   // The main window's first showing plays its title sound.
   void ShowMainWindow() override {
-    Log("show main window on " + engine_.Background);
+    Log("show main window on " + engine_.model().Background);
     engine_.WindowFirstShown();
   }
   void CloseIntro() override { Log("close intro"); }
@@ -121,9 +121,9 @@ TEST_F(StartupFixture, WindowsCuesWaitsAndSettingsInOrder) {
     ASSERT_TRUE(order.Begin());
     order.Tick();
     EXPECT_EQ(host.log, begin) << c.settings.soundsOn;
-    EXPECT_EQ(engine.SoundsOn, c.settings.soundsOn);
-    EXPECT_EQ(engine.MusicOn, c.settings.musicOn);
-    EXPECT_TRUE(engine.MenuAt(MenuItem::Sounds).checked == (c.settings.soundsOn == 1));
+    EXPECT_EQ(engine.session().SoundsOn, c.settings.soundsOn);
+    EXPECT_EQ(engine.session().MusicOn, c.settings.musicOn);
+    EXPECT_TRUE(engine.model().MenuAt(MenuItem::Sounds).checked == (c.settings.soundsOn == 1));
 
     host.ClearLog();
     order.Tick();
@@ -183,7 +183,7 @@ TEST_F(StartupFixture, SizesFollowTheScreenAndTheStartupWidth) {
     shell.outerWidth = c.outerWidth;
     ASSERT_TRUE(order.Begin());
     order.Tick();
-    EXPECT_EQ(engine.StartupWidth, c.outerWidth);
+    EXPECT_EQ(engine.session().StartupWidth, c.outerWidth);
     EXPECT_EQ(host.Lines({"startup size"}), Lines{c.startupSize}) << c.screen << " " << c.outerWidth;
     EXPECT_EQ(host.Lines({"intro size", "events"}), c.introSizing) << c.screen << " " << c.outerWidth;
   }
@@ -192,10 +192,10 @@ TEST_F(StartupFixture, SizesFollowTheScreenAndTheStartupWidth) {
 TEST_F(StartupFixture, NoSoundDeviceGreysTheOptionsButKeepsTheFlags) {
   shell.soundDevice = false;
   RunAll();
-  EXPECT_FALSE(engine.MenuAt(MenuItem::Sounds).enabled);
-  EXPECT_FALSE(engine.MenuAt(MenuItem::Music).checked);
-  EXPECT_TRUE(engine.RadioGreyed);
-  EXPECT_EQ(engine.SoundsOn, 1);
+  EXPECT_FALSE(engine.model().MenuAt(MenuItem::Sounds).enabled);
+  EXPECT_FALSE(engine.model().MenuAt(MenuItem::Music).checked);
+  EXPECT_TRUE(engine.model().RadioGreyed);
+  EXPECT_EQ(engine.session().SoundsOn, 1);
   EXPECT_EQ(host.Lines({"cue"}), (Lines{"cue pellimar.wav sync", "cue Title.wav async"}));
 }
 

@@ -58,11 +58,11 @@ void GamesTest::NewGameWithTheme(int theme) {
 }
 
 void GamesTest::GameOverWith(double score, int level, int theme) {
-  engine.Theme = static_cast<std::int16_t>(theme);
-  engine.Level = static_cast<std::int16_t>(level);
-  engine.GameInProgress = 1;
-  engine.GameOverState = 1;
-  engine.Score = score;
+  Arrange(engine).session().Theme = static_cast<std::int16_t>(theme);
+  Arrange(engine).session().Level = static_cast<std::int16_t>(level);
+  Arrange(engine).session().GameInProgress = 1;
+  Arrange(engine).session().GameOverState = 1;
+  Arrange(engine).session().Score = score;
 }
 
 }  // namespace tavro::testing

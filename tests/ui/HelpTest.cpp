@@ -22,6 +22,7 @@
 #include <QTextBrowser>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "engine/GameTables.h"
 #include "programs/App.h"
@@ -302,7 +303,7 @@ void HelpTest::f1AndTheHelpMenuWhileAGameRuns() {
   MainForm& form = program.app.Window();
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
-  program.app.engine.GameInProgress = 1;
+  Arrange(program.app.engine).session().GameInProgress = 1;
   program.app.engine.StartPlayTimers();
   form.Render();
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "games/qt/AskNameForm.h"
 #include "games/qt/LevelsForm.h"
@@ -62,14 +63,14 @@ struct Program {
     host.waitHook = [this](double seconds) { waits.push_back(seconds); };
     host.randomHook = [this] {
       if (letters.empty()) return 0.999;
-      const std::string& word = engine.LabWordList;
+      const std::string& word = engine.model().LabWordList;
       const int position = letters.front();
       letters.pop_front();
-      return (word.at(static_cast<std::size_t>(position)) - 'A' + 0.5) / engine.LetterHigh[engine.Level];
+      return (word.at(static_cast<std::size_t>(position)) - 'A' + 0.5) / engine.words().LetterHigh[engine.session().Level];
     };
     form.quitProgram = [this] { quit = true; };
     engine.ApplySettings(1, 1);
-    engine.Background = "title.bmp";
+    Arrange(engine).model().Background = "title.bmp";
   }
 
   void Pair(int box0, int box1) {
@@ -199,7 +200,7 @@ void MainWindowTest::scriptedGameThroughTheWindow() {
   QVERIFY(form.Field()->isVisible());
   QVERIFY(form.StatPan()->isVisible());
   QCOMPARE(form.StatusLabel("Label5")->text(), QString("Words: 3"));
-  QVERIFY(engine.GoButtonVisible);
+  QVERIFY(engine.model().GoButtonVisible);
   QVERIFY(std::count(program.waits.begin(), program.waits.end(), 2.5) == 1);
   QVERIFY(!form.GameTimer().isActive());
 
@@ -208,60 +209,60 @@ void MainWindowTest::scriptedGameThroughTheWindow() {
   // moved two columns right.
   program.Pair(0, 1);
   for (int word = 0; word < 3; ++word) {
-    const std::string active = engine.LabWordList;
+    const std::string active = engine.model().LabWordList;
     QCOMPARE(static_cast<int>(active.size()), 3);
     if (word == 0) {
       QTest::keyClick(&form, Qt::Key_Return);  // GO spawns the first pair
-      QVERIFY(!engine.GoButtonVisible);
+      QVERIFY(!engine.model().GoButtonVisible);
       QVERIFY(form.GameTimer().isActive());
       QCOMPARE(form.GameTimer().interval(), 900);
       QCOMPARE(form.PointsTimer().interval(), MainForm::kTimerFloorMs);
       QVERIFY(form.RadioButton()->isVisible());
       Shot(&form, "main-playing");
     }
-    QCOMPARE(engine.PairLetter[0], active[0]);
-    QCOMPARE(engine.PairLetter[1], active[1]);
+    QCOMPARE(engine.well().PairLetter[0], active[0]);
+    QCOMPARE(engine.well().PairLetter[1], active[1]);
 
     program.Pair(2, 2);
     QTest::keyClick(&form, Qt::Key_Space);
-    QCOMPARE(engine.Board[19][6], active[0]);
-    QCOMPARE(engine.Board[19][7], active[1]);
-    QCOMPARE(engine.PairLetter[0], active[2]);
+    QCOMPARE(engine.well().Board[19][6], active[0]);
+    QCOMPARE(engine.well().Board[19][7], active[1]);
+    QCOMPARE(engine.well().PairLetter[0], active[2]);
 
     // The field shows the landed tile and the new pair 1:1.
     const QImage field = form.Field()->grab().toImage();
-    QCOMPARE(field.pixel(CellX(7) + 5, CellY(19) + 5), engine.GameScreen.At(CellX(7) + 5, CellY(19) + 5));
-    QCOMPARE(field.pixel(engine.MainBox[0].left + 8, engine.MainBox[0].top + 8),
+    QCOMPARE(field.pixel(CellX(7) + 5, CellY(19) + 5), engine.model().GameScreen.At(CellX(7) + 5, CellY(19) + 5));
+    QCOMPARE(field.pixel(engine.model().MainBox[0].left + 8, engine.model().MainBox[0].top + 8),
              engine.TileImage(LetterImage(active[2])).At(8, 8));
 
     QTest::keyClick(&form, Qt::Key_Left);
-    QCOMPARE(static_cast<int>(engine.PairCol[0]), 6);
+    QCOMPARE(static_cast<int>(engine.well().PairCol[0]), 6);
     for (int i = 0; i < 3; ++i) QTest::keyClick(&form, Qt::Key_Right);
-    QCOMPARE(static_cast<int>(engine.PairCol[0]), 9);
+    QCOMPARE(static_cast<int>(engine.well().PairCol[0]), 9);
     // In row 1 box 0 cannot turn upwards; one row down it can, and four turns
     // bring it back.
     QTest::keyClick(&form, Qt::Key_Up);
-    QCOMPARE(static_cast<int>(engine.PairRow[0]), 1);
-    QCOMPARE(static_cast<int>(engine.PairCol[0]), 9);
+    QCOMPARE(static_cast<int>(engine.well().PairRow[0]), 1);
+    QCOMPARE(static_cast<int>(engine.well().PairCol[0]), 9);
     QTest::keyClick(&form, Qt::Key_Down);
     QTest::keyClick(&form, Qt::Key_Up);
-    QCOMPARE(static_cast<int>(engine.PairCol[0]), 10);
-    QCOMPARE(static_cast<int>(engine.PairRow[0]), 1);
+    QCOMPARE(static_cast<int>(engine.well().PairCol[0]), 10);
+    QCOMPARE(static_cast<int>(engine.well().PairRow[0]), 1);
     for (int i = 0; i < 3; ++i) QTest::keyClick(&form, Qt::Key_8, Qt::KeypadModifier);
-    QCOMPARE(static_cast<int>(engine.PairCol[0]), 9);
-    QCOMPARE(static_cast<int>(engine.PairRow[0]), 2);
+    QCOMPARE(static_cast<int>(engine.well().PairCol[0]), 9);
+    QCOMPARE(static_cast<int>(engine.well().PairRow[0]), 2);
     // The spawn after this landing finds the word and draws the next word's first pair.
     if (word < 2) program.Pair(0, 1);
     QTest::keyClick(&form, Qt::Key_Space);
     if (word < 2) {
-      QCOMPARE(static_cast<int>(engine.LevelWords[0]), word + 1);
-      QVERIFY(engine.LabWordList != active);
+      QCOMPARE(static_cast<int>(engine.words().LevelWords[0]), word + 1);
+      QVERIFY(engine.model().LabWordList != active);
     }
   }
 
-  QCOMPARE(static_cast<int>(engine.Level), 2);
+  QCOMPARE(static_cast<int>(engine.session().Level), 2);
   QCOMPARE(form.StatusLabel("Label4")->text(), QString("Level: 2"));
-  QVERIFY(engine.GoButtonVisible);
+  QVERIFY(engine.model().GoButtonVisible);
   QVERIFY(!form.GameTimer().isActive());
   QVERIFY(form.StatusLabel("Label3")->text() != QString("Score: 000000"));
   QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
@@ -293,14 +294,14 @@ void MainWindowTest::pauseMessageHoldsTheFall() {
   Program program;
   MainForm& form = program.form;
   QVERIFY(StartPlaying(program, 0));
-  const int row = program.engine.PairRow[0];
-  const std::int32_t points = program.engine.WordPoints;
+  const int row = program.engine.well().PairRow[0];
+  const std::int32_t points = program.engine.session().WordPoints;
   bool timersStoodStill = false;
   WhenModal<QMessageBox>([&](QMessageBox* box) {
     // Several fall intervals pass while the message is open.
-    QTest::qWait(3 * program.engine.GameTimer.interval);
+    QTest::qWait(3 * program.engine.model().GameTimer.interval);
     timersStoodStill = !form.GameTimer().isActive() && !form.PointsTimer().isActive() &&
-                       program.engine.PairRow[0] == row && program.engine.WordPoints == points;
+                       program.engine.well().PairRow[0] == row && program.engine.session().WordPoints == points;
     QCOMPARE(box->text(), QString("Your game is paused."));
     box->accept();
   });
@@ -322,11 +323,11 @@ void MainWindowTest::orderFormsLetTheGameFallBehindThem() {
     bool fellBehind = false;
     WhenModal<OrderForm>([&](OrderForm* order) {
       caption = order->windowTitle();
-      const int row = program.engine.PairRow[0];
-      const std::int32_t points = program.engine.WordPoints;
-      QTest::qWait(3 * program.engine.GameTimer.interval);
+      const int row = program.engine.well().PairRow[0];
+      const std::int32_t points = program.engine.session().WordPoints;
+      QTest::qWait(3 * program.engine.model().GameTimer.interval);
       fellBehind = program.form.GameTimer().isActive() && program.form.PointsTimer().isActive() &&
-                   (program.engine.PairRow[0] != row || program.engine.WordPoints != points);
+                   (program.engine.well().PairRow[0] != row || program.engine.session().WordPoints != points);
       order->CancelButton()->click();
     });
     program.form.Action(m.item)->trigger();
@@ -340,8 +341,8 @@ void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
   MainForm& form = program.form;
   Engine& engine = program.engine;
   QVERIFY(StartPlaying(program, 0));
-  engine.Score = 4500;
-  engine.GameOverState = 1;
+  Arrange(engine).session().Score = 4500;
+  Arrange(engine).session().GameOverState = 1;
 
   // Checked after the forms have closed, so a failure cannot leave one open.
   bool radioDuringOver = true, refusedKeptOpen = false, timerRunning = false, escapeKeptOpen = false;
@@ -382,7 +383,7 @@ void MainWindowTest::gameOverScreenNameEntryAndTopTenTable() {
   QVERIFY(!form.Field()->isVisible());
   QVERIFY(!form.StatPan()->isVisible());
   QVERIFY(!form.Action(MenuItem::TopTen)->isEnabled());
-  QCOMPARE(static_cast<int>(engine.Level), 0);
+  QCOMPARE(static_cast<int>(engine.session().Level), 0);
   QFile table(program.dir.filePath("An.dat"));
   QVERIFY(table.open(QIODevice::ReadOnly));
   QCOMPARE(table.readAll().left(25), QByteArray("Spell king\r\n 4500\r\n 0-1\r\n"));
@@ -430,14 +431,14 @@ void MainWindowTest::fieldShowsTheDropBeforeItsThud() {
       return false;
     }
   } watch;
-  watch.painted = [&] { paintedTop = engine.MainBox[0].top; };
+  watch.painted = [&] { paintedTop = engine.model().MainBox[0].top; };
   program.form.Field()->installEventFilter(&watch);
   program.sound.onCue = [&](std::string_view file, CueMode mode) {
     if (file != "BoxHit.wav" || mode != CueMode::Sync) return;
     topAtThud = paintedTop;
-    modelTopAtThud = engine.MainBox[0].top;
+    modelTopAtThud = engine.model().MainBox[0].top;
   };
-  const int startTop = engine.MainBox[0].top;
+  const int startTop = engine.model().MainBox[0].top;
   QTest::keyClick(&program.form, Qt::Key_Space);
   program.form.Field()->removeEventFilter(&watch);
 
@@ -515,7 +516,7 @@ void MainWindowTest::closeBoxAsksAndNoKeepsTheGame() {
   WhenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
   form.Action(MenuItem::Exit)->trigger();
   QVERIFY(program.quit);
-  QCOMPARE(static_cast<int>(program.engine.GameOverState), 2);
+  QCOMPARE(static_cast<int>(program.engine.session().GameOverState), 2);
   QVERIFY(!form.GameTimer().isActive());
 }
 
@@ -529,7 +530,7 @@ void MainWindowTest::enlargedWindowShowsTheFieldInWholePixelsOnBlack() {
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   ChooseTheme(program, 0);
-  QVERIFY(program.engine.GoButtonVisible);
+  QVERIFY(program.engine.model().GoButtonVisible);
   FieldWidget* field = form.Field();
   const QSize designWindow = form.size();
   const QRect designField = field->geometry();
@@ -552,9 +553,9 @@ void MainWindowTest::enlargedWindowShowsTheFieldInWholePixelsOnBlack() {
 
   const QPoint goCentre = field->GoRect().center();
   QTest::mouseClick(field, Qt::LeftButton, {}, goCentre);
-  QVERIFY(program.engine.GoButtonVisible);
+  QVERIFY(program.engine.model().GoButtonVisible);
   QTest::mouseClick(field, Qt::LeftButton, {}, goCentre * 2);
-  QVERIFY(!program.engine.GoButtonVisible);
+  QVERIFY(!program.engine.model().GoButtonVisible);
 
   form.resize(designWindow);
   QTRY_COMPARE(field->geometry(), designField);

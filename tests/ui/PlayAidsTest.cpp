@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "engine/LandingSpot.h"
 #include "games/qt/LevelsForm.h"
@@ -59,7 +60,7 @@ struct Program {
     form().Action(MenuItem::NewGame)->trigger();
     // As a window manager does when the theme form closes.
     form().activateWindow();
-    return QTest::qWaitForWindowActive(&form()) && engine().GoButtonVisible;
+    return QTest::qWaitForWindowActive(&form()) && engine().model().GoButtonVisible;
   }
 };
 
@@ -167,8 +168,8 @@ void PlayAidsTest::nextPairShowsInTheStatusPanel() {
     for (int box = 0; box < 2; ++box)
       QCOMPARE(painted.pixel(box * kCell + 8, 8), engine.TileImage(shown[box]).At(8, 8));
     QTest::keyClick(&form, Qt::Key_Space);
-    if (engine.GoButtonVisible || !engine.KeyPreview) break;
-    QCOMPARE((std::array<int, 2>{engine.MainBox[0].image, engine.MainBox[1].image}), shown);
+    if (engine.model().GoButtonVisible || !engine.model().KeyPreview) break;
+    QCOMPARE((std::array<int, 2>{engine.model().MainBox[0].image, engine.model().MainBox[1].image}), shown);
   }
 
   form.Action(MenuItem::ShowNextPair)->trigger();
@@ -183,11 +184,11 @@ void PlayAidsTest::landingMarkerIsPaintedOverTheFieldNeverIntoIt() {
   Engine& engine = program.engine();
   QVERIFY(program.NewGame());
   QTest::keyClick(&form, Qt::Key_Return);
-  engine.GameTimer.enabled = false;  // the pair stays where the test puts it
+  Arrange(engine).model().GameTimer.enabled = false;  // the pair stays where the test puts it
   form.SyncTimers();
 
-  const Image screen = engine.GameScreen;
-  const Image clean = engine.Picture1;
+  const Image screen = engine.model().GameScreen;
+  const Image clean = engine.model().Picture1;
   const QImage without = form.Field()->grab().toImage();
   form.Action(MenuItem::ShowLandingSpot)->trigger();
   const QImage with = form.Field()->grab().toImage();
@@ -229,8 +230,8 @@ void PlayAidsTest::landingMarkerIsPaintedOverTheFieldNeverIntoIt() {
   QCOMPARE(moved.pixel(CellX((*spot)[1].column) + 15, CellY(kRows)), without.pixel(CellX((*spot)[1].column) + 15, CellY(kRows)));
 
   // The field's own pixels never saw it.
-  QVERIFY(engine.GameScreen == screen);
-  QVERIFY(engine.Picture1 == clean);
+  QVERIFY(engine.model().GameScreen == screen);
+  QVERIFY(engine.model().Picture1 == clean);
   form.Action(MenuItem::ShowLandingSpot)->trigger();
 }
 
@@ -266,11 +267,11 @@ void PlayAidsTest::controllerIsReadOnlyWhileAGameIsInPlayInTheActiveWindow() {
     QTest::qWait(4 * GamepadDriver::kReadMs);
   };
   tap(SDL_CONTROLLER_BUTTON_START);
-  QVERIFY(!engine.GoButtonVisible);
-  QCOMPARE(engine.GameInProgress, 1);
-  const int column = engine.PairCol[0];
+  QVERIFY(!engine.model().GoButtonVisible);
+  QCOMPARE(engine.session().GameInProgress, 1);
+  const int column = engine.well().PairCol[0];
   tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-  QCOMPARE(static_cast<int>(engine.PairCol[0]), column - 1);
+  QCOMPARE(static_cast<int>(engine.well().PairCol[0]), column - 1);
 
   // Another window is active: nothing is read.
   QWidget other;
@@ -279,7 +280,7 @@ void PlayAidsTest::controllerIsReadOnlyWhileAGameIsInPlayInTheActiveWindow() {
   QVERIFY(QTest::qWaitForWindowActive(&other));
   QVERIFY(!timer.isActive());
   tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-  QCOMPARE(static_cast<int>(engine.PairCol[0]), column - 1);
+  QCOMPARE(static_cast<int>(engine.well().PairCol[0]), column - 1);
   other.hide();
   form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -291,7 +292,7 @@ void PlayAidsTest::controllerIsReadOnlyWhileAGameIsInPlayInTheActiveWindow() {
   QTRY_COMPARE(timer.interval(), GamepadDriver::kLookMs);
 
   // The game over switches the keys off, and the looking stops.
-  engine.KeyPreview = false;
+  Arrange(engine).model().KeyPreview = false;
   form.Render();
   QVERIFY(!timer.isActive());
 }

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "content/VolumeContent.h"
+#include "tests/support/EngineTestAccess.h"
 #include "engine/Engine.h"
 #include "games/qt/LevelsForm.h"
 #include "programs/App.h"
@@ -44,7 +45,7 @@ struct Program {
   Program() {
     app.host.waitHook = [](double) {};
     engine.ApplySettings(1, 1);
-    engine.Background = "title.bmp";
+    Arrange(engine).model().Background = "title.bmp";
   }
 
   bool Show() {
@@ -111,9 +112,9 @@ void SavedGameWindowTest::savedInOneRunLoadedInTheNextWaitingForGo() {
       dialog->accept();
     });
     first.form.Action(MenuItem::ECheat)->trigger();
-    QCOMPARE(static_cast<int>(first.engine.Level), 2);
+    QCOMPARE(static_cast<int>(first.engine.session().Level), 2);
     QVERIFY(first.form.Action(MenuItem::Save)->isEnabled());
-    first.engine.Score = 1234567;
+    Arrange(first.engine).session().Score = 1234567;
 
     ChooseFile(chosen, &filters, &message);
     // The closed dialog does not hand activation back under the offscreen platform.
@@ -138,7 +139,7 @@ void SavedGameWindowTest::savedInOneRunLoadedInTheNextWaitingForGo() {
   MainForm& form = later.form;
   QCOMPARE(form.windowTitle(), QString("TAVRO - CITY"));
   QVERIFY(form.Field()->isVisible());
-  QVERIFY(later.engine.GoButtonVisible);
+  QVERIFY(later.engine.model().GoButtonVisible);
   QVERIFY(!form.GameTimer().isActive());
   QCOMPARE(form.StatusLabel("Label3")->text(), QString("Score: 1,234,567"));
   QCOMPARE(form.StatusLabel("Label4")->text(), QString("Level: 2"));
@@ -162,16 +163,16 @@ void SavedGameWindowTest::playGoesOnBehindTheCheatDialog() {
   QVERIFY(program.Show());
   ChooseTheme(program, 0);
   QTest::keyClick(&program.form, Qt::Key_Return);
-  const int row = program.engine.PairRow[0];
+  const int row = program.engine.well().PairRow[0];
   bool timersRan = false;
   WhenModal<QInputDialog>([&](QInputDialog* dialog) {
-    QTest::qWait(3 * program.engine.GameTimer.interval);
-    timersRan = program.form.GameTimer().isActive() && program.engine.PairRow[0] > row;
+    QTest::qWait(3 * program.engine.model().GameTimer.interval);
+    timersRan = program.form.GameTimer().isActive() && program.engine.well().PairRow[0] > row;
     dialog->reject();
   });
   program.form.Action(MenuItem::ECheat)->trigger();
   QVERIFY(timersRan);
-  QCOMPARE(program.engine.CheatUsed, std::int16_t{0});
+  QCOMPARE(program.engine.session().CheatUsed, std::int16_t{0});
 
   QString prompt;
   WhenModal<QInputDialog>([&](QInputDialog* dialog) {

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "content/Contacts.h"
+#include "tests/support/EngineTestAccess.h"
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "programs/App.h"
@@ -140,7 +141,7 @@ void ShellWindowsTest::startupIntroAndMainWindowInOrder() {
   QTRY_VERIFY(!program.screens.Intro());
   QVERIFY(QTest::qWaitForWindowExposed(&program.app.Window()));
   QVERIFY(Centred(&program.app.Window()));
-  QCOMPARE(program.app.engine.Background, std::string("title.bmp"));
+  QCOMPARE(program.app.engine.model().Background, std::string("title.bmp"));
   QCOMPARE(program.waits, std::vector<double>{4});
   // Without a settings file both sounds are on, as with the one shipped.
   const std::vector<std::string> cues = {"cue pellimar.wav", "cue Title.wav"};
@@ -179,7 +180,7 @@ void ShellWindowsTest::aboutBoxDuringAGame() {
     Engine& engine = program.app.engine;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    engine.GameInProgress = 1;
+    Arrange(engine).session().GameInProgress = 1;
     engine.StartPlayTimers();
     form.Render();
 
@@ -275,7 +276,7 @@ void ShellWindowsTest::gameOverScreenSize() {
   // twips with its OK button at pixel (310, 150); otherwise its design size.
   QTemporaryDir dir;
   Program program(Volume1(), dir.path());
-  program.app.engine.StartupWidth = StartupWidthFor(TwipsPerPixel());
+  Arrange(program.app.engine).session().StartupWidth = StartupWidthFor(TwipsPerPixel());
   MainForm& form = program.app.Window();
   OverForm over(program.app.engine, program.app.gameOver, program.app.host, &form);
   const int tpp = TwipsPerPixel();
