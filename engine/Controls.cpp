@@ -135,8 +135,8 @@ void Engine::GoMouseDown() { model_.GoButtonPressed = true; }
 
 void Engine::GoMouseUp() { model_.GoButtonPressed = false; }
 
-void Engine::PressGo() {
-  if (!Allows(Step::Go)) return;
+bool Engine::PressGo() {
+  if (!Allows(Step::Go)) return false;
   halted_ = false;
   SpawnPair();
   PlayIfSoundsOn(cue::kClick, CueMode::Async);
@@ -151,6 +151,7 @@ void Engine::PressGo() {
   model_.Command3D2Visible = true;
   session_.WordPoints = kWordPointsStart;
   model_.Points = label::kPointsInitial;
+  return true;
 }
 
 }  // namespace tavro

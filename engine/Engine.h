@@ -76,7 +76,8 @@ class Engine {
   bool BeginNewGame();
   // Play stops for a question or a modal window: with a game in progress the play
   // timers are switched off (each switch told to the host), otherwise nothing
-  // happens. Refused from the game over and closing.
+  // happens. Refused from the game over and closing; a halt within a halt stops
+  // the timers again.
   bool Halt();
   // After Halt: with a game in progress both play timers start again.
   bool Resume();
@@ -108,7 +109,8 @@ class Engine {
   void SetCursor(Cursor cursor);
   // The radio and pause buttons.
   void ShowPlayButtons(bool shown);
-  void SetMenuChecked(MenuItem item, bool checked);
+  // The ticks of the two play aids, which the window keeps (next pair, landing spot).
+  void ShowPlayAidTicks(bool nextPair, bool landingSpot);
   void ShowTitle();
   // The volume's caption, unless a game has named the window already.
   void NameWindow();
@@ -159,7 +161,7 @@ class Engine {
   void GoMouseDown();
   void GoMouseUp();
   // Starts play; refused unless a level waits for GO.
-  void PressGo();
+  bool PressGo();
 
   // ---- Field drawing ----
   // Copies the 16 x 16 tile of BlitSrcDC to (BlitX, BlitY) of GameScreen.

@@ -21,7 +21,7 @@ constexpr std::array<std::array<bool, kPhaseCount>, kStepCount> kAllowed = {{
     //  Title  Waiting  Play   Halted GameOver Closing
     {true, true, true, true, false, false},     // NewGame
     {false, true, false, false, false, false},  // Go
-    {true, true, true, false, false, false},    // Halt: at the title nothing runs, so nothing stops
+    {true, true, true, true, false, false},     // Halt: at the title nothing runs, so nothing stops
     {true, true, false, true, false, false},    // Resume
     {true, true, false, true, false, false},    // Restore: a running game is halted first
     {false, false, true, true, false, false},   // SkipLevel
@@ -109,8 +109,11 @@ bool Engine::BeginNewGame() {
 bool Engine::Halt() {
   if (!Allows(Step::Halt)) return false;
   if (session_.GameInProgress != 1) return true;
-  haltedGameTimer_ = model_.GameTimer.enabled;
-  haltedPointsTimer_ = model_.Tmr_Points.enabled;
+  // A halt within a halt keeps what the first one found.
+  if (!halted_) {
+    haltedGameTimer_ = model_.GameTimer.enabled;
+    haltedPointsTimer_ = model_.Tmr_Points.enabled;
+  }
   halted_ = true;
   StopPlayTimers();
   return true;
@@ -195,6 +198,7 @@ bool Engine::EndGame() {
 }
 
 void Engine::BeginClosing() {
+  halted_ = false;
   session_.GameOverState = 2;
   model_.MousePointer = Cursor::Default;
 }
@@ -249,7 +253,10 @@ void Engine::ShowPlayButtons(bool shown) {
   model_.Command3D2Visible = shown;
 }
 
-void Engine::SetMenuChecked(MenuItem item, bool checked) { model_.MenuAt(item).checked = checked; }
+void Engine::ShowPlayAidTicks(bool nextPair, bool landingSpot) {
+  model_.MenuAt(MenuItem::ShowNextPair).checked = nextPair;
+  model_.MenuAt(MenuItem::ShowLandingSpot).checked = landingSpot;
+}
 
 void Engine::ShowTitle() { model_.Background = files::kTitle; }
 

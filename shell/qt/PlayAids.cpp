@@ -25,8 +25,7 @@ PlayAids::PlayAids(Engine& engine, NextPair& nextPair, MainForm& form, Preferenc
 void PlayAids::Apply(bool nextPair, bool landingSpot) {
   nextPair_.SetOn(nextPair);
   form_.Field()->ShowLandingSpot(landingSpot);
-  engine_.SetMenuChecked(MenuItem::ShowNextPair, nextPair);
-  engine_.SetMenuChecked(MenuItem::ShowLandingSpot, landingSpot);
+  engine_.ShowPlayAidTicks(nextPair, landingSpot);
   form_.Render();
 }
 

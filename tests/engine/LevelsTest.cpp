@@ -241,7 +241,7 @@ TEST_F(LevelsTest, MissingPicturesLeaveTheFieldGrey) {
   SetUpAt(4, 2);
   EXPECT_EQ(engine.model().GameScreen, Image(kFieldWidth, kFieldHeight, kGrey));
   EXPECT_EQ(engine.model().Picture1, engine.model().GameScreen);
-  engine.model().GameScreen.Fill(0, 0, 10, 10, 0xFF123456);
+  Arrange(engine).model().GameScreen.Fill(0, 0, 10, 10, 0xFF123456);
   SetUpAt(11, 2);
   EXPECT_EQ(engine.model().GameScreen, Image(kFieldWidth, kFieldHeight, kGrey));
 }

@@ -9,6 +9,8 @@
 namespace tavro::testing {
 namespace {
 
+void Flip(bool& flag) { flag = !flag; }
+
 Rect CellRect(int row, int column) { return {CellX(column), CellY(row), kCell, kCell}; }
 
 // Every pixel of `area` lies in one of `areas`.
@@ -89,11 +91,11 @@ TEST_F(ModelChangesTest, EachKindOfChangeIsReported) {
       {"level", Part::Label4, [](Engine& e) { Arrange(e).model().Label4 = "Level: 2"; }},
       {"words", Part::Label5, [](Engine& e) { Arrange(e).model().Label5 = "Words: 9"; }},
       {"active word", Part::LabWordList, [](Engine& e) { Arrange(e).model().LabWordList = "HEN"; }},
-      {"status panel", Part::StatPanVisible, [](Engine& e) { Arrange(e).model().StatPanVisible = !e.model().StatPanVisible; }},
-      {"radio", Part::RadioVisible, [](Engine& e) { Arrange(e).model().Command3D1Visible = !e.model().Command3D1Visible; }},
-      {"pause", Part::PauseVisible, [](Engine& e) { Arrange(e).model().Command3D2Visible = !e.model().Command3D2Visible; }},
+      {"status panel", Part::StatPanVisible, [](Engine& e) { Flip(Arrange(e).model().StatPanVisible); }},
+      {"radio", Part::RadioVisible, [](Engine& e) { Flip(Arrange(e).model().Command3D1Visible); }},
+      {"pause", Part::PauseVisible, [](Engine& e) { Flip(Arrange(e).model().Command3D2Visible); }},
       {"greyed radio", Part::RadioPicture, [](Engine& e) { Arrange(e).model().RadioGreyed = true; }},
-      {"menu", Part::Menu, [](Engine& e) { Arrange(e).model().MenuAt(MenuItem::Save).enabled = !e.model().MenuAt(MenuItem::Save).enabled; }},
+      {"menu", Part::Menu, [](Engine& e) { Flip(Arrange(e).model().MenuAt(MenuItem::Save).enabled); }},
       {"cursor", Part::Cursor, [](Engine& e) { Arrange(e).model().MousePointer = Cursor::Hourglass; }},
   };
   for (const Case& c : cases) {

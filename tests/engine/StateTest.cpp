@@ -15,24 +15,26 @@ TEST_F(EngineTest, CellTestReadsCeilingFloorAndRightWallAsOccupied) {
 }
 
 TEST_F(EngineTest, ResetClearsGameAndCheatStatesButKeepsOptions) {
-  Arrange(engine).session().GameOverState = 1;
+  Session& session = Arrange(engine).session();
+  session.GameOverState = 1;
   Arrange(engine).words().LevelWords[0] = 3;
-  Arrange(engine).session().Score = 500;
+  session.Score = 500;
   Arrange(engine).music().MusicTrack = 6;
-  Arrange(engine).session().LettersFromWord = Arrange(engine).session().PointsFrozen = Arrange(engine).session().SuperCheat = Arrange(engine).session().CheatUsed = 1;
-  Arrange(engine).session().WildTyping = 2;
-  Arrange(engine).session().Difficulty = 3;
-  Arrange(engine).session().GravityOn = 0;
-  Arrange(engine).session().Level = 4;
+  session.LettersFromWord = session.PointsFrozen = session.SuperCheat = session.CheatUsed = 1;
+  session.WildTyping = 2;
+  session.Difficulty = 3;
+  session.GravityOn = 0;
+  session.Level = 4;
   engine.Reset();
-  EXPECT_EQ(engine.session().GameOverState, 0);
+  const Session& after = engine.session();
+  EXPECT_EQ(after.GameOverState, 0);
   EXPECT_EQ(engine.words().LevelWords[0], 0);
-  EXPECT_EQ(engine.session().Score, 0);
+  EXPECT_EQ(after.Score, 0);
   EXPECT_EQ(engine.music().MusicTrack, -1);
-  EXPECT_EQ(engine.session().LettersFromWord + engine.session().PointsFrozen + engine.session().SuperCheat + engine.session().CheatUsed + engine.session().WildTyping, 0);
-  EXPECT_EQ(engine.session().Difficulty, 3);
-  EXPECT_EQ(engine.session().GravityOn, 0);
-  EXPECT_EQ(engine.session().Level, 4);
+  EXPECT_EQ(after.LettersFromWord + after.PointsFrozen + after.SuperCheat + after.CheatUsed + after.WildTyping, 0);
+  EXPECT_EQ(after.Difficulty, 3);
+  EXPECT_EQ(after.GravityOn, 0);
+  EXPECT_EQ(after.Level, 4);
 }
 
 TEST_F(EngineTest, PlayTimersSwitchTogether) {

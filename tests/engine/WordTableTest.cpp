@@ -215,7 +215,7 @@ TEST_F(EngineTest, EachVolumeHoldsItsThemesWordsAndCounts) {
     Engine loaded(host, c.volume);
     loaded.LoadWordTable();
     for (int level = 1; level <= kLevelCount; ++level)
-      EXPECT_EQ(loaded.LevelWords[level], kWordsPerLevel[level - 1]) << "level " << level;
+      EXPECT_EQ(loaded.words().LevelWords[level], kWordsPerLevel[level - 1]) << "level " << level;
     for (int theme = 1; theme <= kThemeCount; ++theme) {
       const ThemeWords& expected = c.themes[theme - 1];
       EXPECT_EQ(c.volume.Theme(theme).name, expected.name);
@@ -223,7 +223,7 @@ TEST_F(EngineTest, EachVolumeHoldsItsThemesWordsAndCounts) {
         const auto slots = Slots(expected.levels[level - 1]);
         for (int slot = 1; slot <= kWordSlots; ++slot) {
           const std::string& want = slots[slot - 1];
-          const std::string& held = loaded.WordList(slot, level, theme);
+          const std::string& held = loaded.words().WordList(slot, level, theme);
           const std::string where = std::string(expected.name) + " level " + std::to_string(level) + " slot " +
                                     std::to_string(slot);
           if (!want.empty() && want[0] == '*')

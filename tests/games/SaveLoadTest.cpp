@@ -46,7 +46,7 @@ class SaveLoadTest : public ::testing::Test {
     Arrange(engine).session().Score = score;
     Arrange(engine).session().GameInProgress = static_cast<std::int16_t>(inProgress);
     Arrange(engine).model().Caption = "TAVRO - " + std::string(engine.volume().Theme(theme).name);
-    for (char& c : engine.model().Caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : Arrange(engine).model().Caption) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     engine.SetUpLevel();
     host.ClearLog();
   }
@@ -57,9 +57,9 @@ class SaveLoadTest : public ::testing::Test {
     engine.PressGo();
     Arrange(engine).well().Board[19] = "COW..ABC......";
     Arrange(engine).well().Board[18] = "..X...........";
-    for (auto* row : {&engine.well().Board[18], &engine.well().Board[19]})
+    for (auto* row : {&Arrange(engine).well().Board[18], &Arrange(engine).well().Board[19]})
       for (char& c : *row) c = c == '.' ? ' ' : c;
-    engine.model().GameScreen.Fill(CellX(1), CellY(19), kCell, kCell, 0xFF123456);
+    Arrange(engine).model().GameScreen.Fill(CellX(1), CellY(19), kCell, kCell, 0xFF123456);
     host.ClearLog();
   }
 
@@ -234,7 +234,7 @@ TEST_F(SaveLoadTest, FailedLoadLeavesTheRunningGameAndItsWellAsTheyWere) {
     Playing(5, 3, 1000000);
     Arrange(engine).session().WordPoints = 2500000;
     const Session before = engine.session();
-    const Well wellBefore = engine.well();
+    const tavro::Well wellBefore = engine.well();
     const Words wordsBefore = engine.words();
     const Image screen = engine.model().GameScreen;
     const std::string caption = engine.model().Caption, label3 = engine.model().Label3, word = engine.model().LabWordList;
@@ -337,7 +337,7 @@ TEST_F(SaveLoadVolume2Test, EachVolumeReadsOnlyItsOwnFiles) {
   otherHost.files = {Path("WEST.GAM")};
   volume1Load.LoadGame();
   EXPECT_EQ(otherHost.Lines({"message"}), std::vector<std::string>{kOtherFile});
-  EXPECT_EQ(volume1.Level, 0);
+  EXPECT_EQ(volume1.session().Level, 0);
 
   // ... and Volume 2 refuses Volume 1's.
   Put("CITY.GAM", kExampleBytes);

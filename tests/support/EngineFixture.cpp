@@ -33,7 +33,7 @@ void EngineTest::SetWell(const std::vector<std::string>& rows) {
       const char c = rows[i][column - 1];
       if (c == '.' || c == ' ') continue;
       Arrange(engine).well().Board[row][column - 1] = c;
-      engine.model().GameScreen.Fill(CellX(column), CellY(row), kCell, kCell, TileColour(LetterImage(c)));
+      Arrange(engine).model().GameScreen.Fill(CellX(column), CellY(row), kCell, kCell, TileColour(LetterImage(c)));
     }
   }
 }
@@ -42,7 +42,7 @@ void EngineTest::SetColumn(int column, int fromRow, const std::string& letters) 
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const int row = fromRow + static_cast<int>(i);
     Arrange(engine).well().Board[row][column - 1] = letters[i];
-    engine.model().GameScreen.Fill(CellX(column), CellY(row), kCell, kCell, TileColour(LetterImage(letters[i])));
+    Arrange(engine).model().GameScreen.Fill(CellX(column), CellY(row), kCell, kCell, TileColour(LetterImage(letters[i])));
   }
 }
 

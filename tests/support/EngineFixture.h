@@ -9,6 +9,7 @@
 
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
+#include "tests/support/EngineTestAccess.h"
 #include "tests/support/FakeHost.h"
 
 namespace tavro::testing {

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "games/NewGame.h"
 #include "games/TopTen.h"
+#include "tests/support/EngineTestAccess.h"
 #include "tests/support/FakeHost.h"
 
 namespace tavro::testing {
