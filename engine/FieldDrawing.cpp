@@ -20,7 +20,9 @@ void Engine::EraseBelow() {
   host_.Refresh();
 }
 
-void Engine::RestoreBlock(int x, int y, int width, int height) { model_.GameScreen.CopyFrom(model_.Picture1, x, y, width, height, x, y); }
+void Engine::RestoreBlock(int x, int y, int width, int height) {
+  model_.GameScreen.CopyFrom(model_.Picture1, x, y, width, height, x, y);
+}
 
 void Engine::DrawBoxAtItsCell() {
   const Sprite& box = model_.MainBox[well_.LandingBox];

@@ -6,7 +6,8 @@ namespace tavro {
 
 std::optional<std::array<Cell, 2>> LandingSpot(const Engine& engine) {
   if (!engine.model().MainBox[0].visible || !engine.model().MainBox[1].visible) return std::nullopt;
-  std::array<Cell, 2> at = {Cell{engine.well().PairRow[0], engine.well().PairCol[0]}, Cell{engine.well().PairRow[1], engine.well().PairCol[1]}};
+  const Well& well = engine.well();
+  std::array<Cell, 2> at = {Cell{well.PairRow[0], well.PairCol[0]}, Cell{well.PairRow[1], well.PairCol[1]}};
   auto belowFree = [&](int box) { return engine.CellFree(at[box].row + 1, at[box].column); };
   // The same moves as the drop, on a copy of the pair's cells.
   if (at[0].row == at[1].row) {

@@ -58,7 +58,10 @@ bool CheatCodes::Applies(const Rule& rule) const {
   switch (rule.condition) {
     case Condition::FlagOff: return engine_.session().Flag(*rule.flag) == 0;
     case Condition::FieldInPlay: return FieldInPlay();
-    case Condition::WordToSkip: return FieldInPlay() && engine_.words().LevelWords[0] < engine_.words().LevelWords[engine_.session().Level];
+    case Condition::WordToSkip: {
+      const auto& done = engine_.words().LevelWords;
+      return FieldInPlay() && done[0] < done[engine_.session().Level];
+    }
   }
   return false;
 }

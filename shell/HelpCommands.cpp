@@ -12,13 +12,12 @@ void HelpCommands::UsingHelp() { Choose(help::kUsingHelp); }
 void HelpCommands::HelpKey() { windows_.OpenAtContents(currentFile_); }
 
 void HelpCommands::Choose(std::string_view file) {
-  const bool playing = engine_.session().GameInProgress == 1;
-  if (playing) engine_.StopPlayTimers();
+  engine_.Halt();
   currentFile_ = file;
   // The menu reaches the viewer the way a player does: the main window in front, then F1.
   windows_.BringMainWindowToFront();
   HelpKey();
-  if (playing) engine_.StartPlayTimers();
+  engine_.Resume();
 }
 
 }  // namespace tavro

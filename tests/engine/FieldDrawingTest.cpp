@@ -66,7 +66,8 @@ TEST_F(FieldDrawingTest, TileCopyDrawsOneCellFromItsSource) {
   engine.TileCopy();
   EXPECT_EQ(engine.model().GameScreen.At(CellX(14), CellY(19)), TileColour(kImageHyphen));
   EXPECT_EQ(engine.model().GameScreen.At(CellX(14) + 15, CellY(19) + 15), TileColour(kImageHyphen));
-  EXPECT_EQ(engine.model().GameScreen.At(CellX(14) + 16, CellY(19)), engine.model().Picture1.At(CellX(14) + 16, CellY(19)));
+  EXPECT_EQ(engine.model().GameScreen.At(CellX(14) + 16, CellY(19)),
+            engine.model().Picture1.At(CellX(14) + 16, CellY(19)));
 }
 
 }  // namespace

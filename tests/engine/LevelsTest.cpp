@@ -86,7 +86,8 @@ TEST_F(LevelsTest, SetUpEmptiesTheWellAndWaitsForGoWithTheLevelsSpeedAndPicture)
     EXPECT_EQ(host.Lines({"picture"}), std::vector<std::string>{std::string("picture ") + c.picture}) << name;
     EXPECT_EQ(engine.model().GameScreen, FakePicture(c.picture, kFieldWidth, kFieldHeight)) << name;
     EXPECT_EQ(engine.model().Picture1, engine.model().GameScreen) << name;
-    EXPECT_TRUE(engine.model().GameScreenVisible && engine.model().StatPanVisible && engine.model().GoButtonVisible) << name;
+    const Model& shown = engine.model();
+    EXPECT_TRUE(shown.GameScreenVisible && shown.StatPanVisible && shown.GoButtonVisible) << name;
     EXPECT_FALSE(engine.model().Command3D1Visible || engine.model().Command3D2Visible) << name;
     EXPECT_FALSE(engine.model().MainBox[0].visible || engine.model().MainBox[1].visible) << name;
     EXPECT_TRUE(engine.model().KeyPreview) << name;

@@ -69,7 +69,8 @@ class SeededGame : public EngineTest {
       }
       trace << engine.well().PairLetter[0] << engine.well().PairLetter[1] << Draws() << ' ';
     }
-    trace << "|score " << engine.session().Score << " level " << engine.session().Level << " words " << engine.words().LevelWords[0];
+    trace << "|score " << engine.session().Score << " level " << engine.session().Level << " words "
+          << engine.words().LevelWords[0];
     for (const std::string& row : Well()) trace << '/' << row;
     return trace.str();
   }
@@ -134,7 +135,8 @@ class NextPairTest : public EngineTest {
 
   NextPairTest() {
     host.musicLength = 100;  // a piece still playing: the music draws nothing
-    Arrange(engine).session().LettersFromWord = 1;  // letters only from the active word, so they tell which word drew them
+    // Letters only from the active word, so they tell which word drew them.
+    Arrange(engine).session().LettersFromWord = 1;
     engine.SetUpLevel();
   }
   void SetActive(const std::string& word) {

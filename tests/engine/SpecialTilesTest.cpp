@@ -130,11 +130,13 @@ TEST_F(SpecialTilesTest, RowBombFlashesAndClearsTheRowItRestsIn) {
     host.randoms.push_back(0.25);
     const int y = CellY(c.row);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> strip;  // the row's first and last flashed pixel
-    host.onRefresh = [&] { strip.emplace_back(engine.model().GameScreen.At(76, y + 15), engine.model().GameScreen.At(298, y)); };
+    const Image& screen = engine.model().GameScreen;
+    host.onRefresh = [&] { strip.emplace_back(screen.At(76, y + 15), screen.At(298, y)); };
     Land(c.row, 4, '=');
     EXPECT_EQ(Well(kRows + 1 - static_cast<int>(c.after.size())), c.after) << c.name;
     EXPECT_TRUE(ScreenAgreesWithBoard()) << c.name;
-    EXPECT_EQ(engine.model().GameScreen.Crop(0, y, kFieldWidth, kCell), engine.model().Picture1.Crop(0, y, kFieldWidth, kCell))
+    EXPECT_EQ(engine.model().GameScreen.Crop(0, y, kFieldWidth, kCell),
+              engine.model().Picture1.Crop(0, y, kFieldWidth, kCell))
         << c.name << ": the whole strip is restored";
     EXPECT_EQ(host.randoms.size(), 1u) << c.name;
     host.randoms.clear();
@@ -270,7 +272,8 @@ TEST_F(SpecialTilesTest, ColumnStackOfThreeOrMoreEqualTilesScores) {
     Arrange(engine).model().Label3 = "Score: 000000";
     Land(14, 5, c.tile);
     std::string column;
-    for (int row = 14; row <= kRows; ++row) column += engine.well().Board[row][4] == ' ' ? '.' : engine.well().Board[row][4];
+    const auto& board = engine.well().Board;
+    for (int row = 14; row <= kRows; ++row) column += board[row][4] == ' ' ? '.' : board[row][4];
     EXPECT_EQ(column, c.after) << c.name;
     EXPECT_TRUE(ScreenAgreesWithBoard()) << c.name;
     const auto removed = static_cast<std::size_t>(std::count(c.after.begin(), c.after.end(), '.'));

@@ -18,7 +18,8 @@ class WordSearchTest : public EngineTest {
   // The level's words from slot 1; the first becomes active.
   void Words(const std::vector<std::string>& words) {
     for (std::size_t i = 0; i < words.size(); ++i)
-      Arrange(engine).words().WordList(static_cast<int>(i) + 1, engine.session().Level, engine.session().Theme) = words[i];
+      Arrange(engine).words().WordList(static_cast<int>(i) + 1, engine.session().Level, engine.session().Theme) =
+          words[i];
     Arrange(engine).words().LevelWords[engine.session().Level] = static_cast<std::int16_t>(words.size());
     Arrange(engine).words().LevelWords[0] = 0;
     engine.SetActiveWord();

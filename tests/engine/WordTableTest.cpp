@@ -245,7 +245,8 @@ TEST_F(EngineTest, TableLoadBringsBackSpelledWordsAndEmptiesTheWell) {
   Arrange(engine).words().LevelWords[0] = 2;
   Arrange(engine).words().LevelWords[4] = 0;
   engine.LoadWordTable();
-  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(engine.well().Board[row], std::string(kColumns, ' ')) << "row " << row;
+  for (int row = 1; row <= kRows; ++row)
+    EXPECT_EQ(engine.well().Board[row], std::string(kColumns, ' ')) << "row " << row;
   EXPECT_TRUE(engine.well().Board[0].empty());
   EXPECT_TRUE(engine.well().Board[20].empty()) << "the floor stays an empty text, which reads as occupied";
   EXPECT_EQ(engine.words().WordList(1, 1, 1), "Cow");

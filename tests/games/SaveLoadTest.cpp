@@ -237,7 +237,8 @@ TEST_F(SaveLoadTest, FailedLoadLeavesTheRunningGameAndItsWellAsTheyWere) {
     const tavro::Well wellBefore = engine.well();
     const Words wordsBefore = engine.words();
     const Image screen = engine.model().GameScreen;
-    const std::string caption = engine.model().Caption, label3 = engine.model().Label3, word = engine.model().LabWordList;
+    const std::string caption = engine.model().Caption, label3 = engine.model().Label3;
+    const std::string word = engine.model().LabWordList;
 
     Load(Path(c.name));
 

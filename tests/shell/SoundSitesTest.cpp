@@ -84,8 +84,9 @@ class ScriptedGame {
 
   void SetWords(std::initializer_list<const char*> words) {
     int slot = 1;
-    for (const char* word : words) Arrange(engine).words().WordList(slot++, engine.session().Level, engine.session().Theme) = word;
-    for (; slot <= kWordSlots; ++slot) Arrange(engine).words().WordList(slot, engine.session().Level, engine.session().Theme).clear();
+    const int level = engine.session().Level, theme = engine.session().Theme;
+    for (const char* word : words) Arrange(engine).words().WordList(slot++, level, theme) = word;
+    for (; slot <= kWordSlots; ++slot) Arrange(engine).words().WordList(slot, level, theme).clear();
     Arrange(engine).words().LevelWords[engine.session().Level] = static_cast<std::int16_t>(words.size());
     Arrange(engine).words().LevelWords[0] = 0;
     engine.SetActiveWord();

@@ -42,7 +42,8 @@ void EngineTest::SetColumn(int column, int fromRow, const std::string& letters) 
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const int row = fromRow + static_cast<int>(i);
     Arrange(engine).well().Board[row][column - 1] = letters[i];
-    Arrange(engine).model().GameScreen.Fill(CellX(column), CellY(row), kCell, kCell, TileColour(LetterImage(letters[i])));
+    Arrange(engine).model().GameScreen.Fill(CellX(column), CellY(row), kCell, kCell,
+                                            TileColour(LetterImage(letters[i])));
   }
 }
 

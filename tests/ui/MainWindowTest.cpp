@@ -66,7 +66,8 @@ struct Program {
       const std::string& word = engine.model().LabWordList;
       const int position = letters.front();
       letters.pop_front();
-      return (word.at(static_cast<std::size_t>(position)) - 'A' + 0.5) / engine.words().LetterHigh[engine.session().Level];
+      const int high = engine.words().LetterHigh[engine.session().Level];
+      return (word.at(static_cast<std::size_t>(position)) - 'A' + 0.5) / high;
     };
     form.quitProgram = [this] { quit = true; };
     engine.ApplySettings(1, 1);
