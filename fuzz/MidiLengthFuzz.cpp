@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "audio/MidiFile.h"
 #include "fuzz/FuzzCheck.h"
-#include "shell/MidiFile.h"
 
 namespace {
 

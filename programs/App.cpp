@@ -1,13 +1,13 @@
 #include "programs/App.h"
 
+#include "games/qt/AboutForm.h"
 #include "games/qt/AskNameForm.h"
+#include "games/qt/DedicationCorner.h"
 #include "games/qt/LevelsForm.h"
+#include "games/qt/OverForm.h"
 #include "games/qt/TopTenForm.h"
 #include "order/qt/OrderForm.h"
-#include "shell/qt/AboutForm.h"
 #include "shell/qt/AwayWatcher.h"
-#include "shell/qt/DedicationCorner.h"
-#include "shell/qt/OverForm.h"
 
 namespace tavro {
 
@@ -73,7 +73,12 @@ void App::RegisterForms() {
   forms.Register<LevelsForm>(Form::Levels, engine, newGame, host);
   forms.Register<TopTenForm>(Form::TopTen, engine, topTen, host);
   forms.Register<AskNameForm>(Form::AskName, topTen);
-  forms.Register<OverForm>(Form::OverFrm, engine, gameOver, host);
+  forms.Add(Form::OverFrm, [this](QWidget* parent) {
+    OverForm window(engine, gameOver, host, BehindOverForm{[this] { if (window_) window_->Render(); },
+                                                           [this] { if (window_) window_->repaint(); }},
+                    parent);
+    window.exec();
+  });
   forms.Register<AboutForm>(Form::AboutForm, engine, host);
 }
 

@@ -6,19 +6,19 @@
 #include <filesystem>
 #include <memory>
 
+#include "audio/SoundSystem.h"
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
 #include "engine/NextPair.h"
+#include "games/AboutBox.h"
 #include "games/CheatCodes.h"
+#include "games/Dedication.h"
+#include "games/GameOverScreen.h"
 #include "games/NewGame.h"
 #include "games/Options.h"
 #include "games/SaveLoad.h"
 #include "games/TopTen.h"
-#include "shell/AboutBox.h"
-#include "shell/Dedication.h"
-#include "shell/GameOverScreen.h"
 #include "shell/HelpCommands.h"
-#include "shell/SoundSystem.h"
 #include "shell/qt/GamepadDriver.h"
 #include "shell/qt/HelpDesk.h"
 #include "shell/qt/MainForm.h"

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 
+#include "audio/sdl/SdlSoundSystem.h"
 #include "content/VolumeContent.h"
 #include "engine/MediaFiles.h"
 #include "programs/App.h"
@@ -23,7 +24,6 @@
 #include "shell/qt/QuitOnRequest.h"
 #include "shell/qt/StartupScreens.h"
 #include "shell/qt/TimedWait.h"
-#include "shell/sdl/SdlSoundSystem.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
 

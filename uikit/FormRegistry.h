@@ -1,5 +1,5 @@
 #pragma once
-// How the host finds the modal forms the engine asks for: each program's main
+// How the host finds the modal forms the engine asks for: the program (App)
 // registers an opener per form, so a new window adds no include or case to the host.
 
 #include <functional>
@@ -26,7 +26,8 @@ class FormRegistry {
   }
 
   // Registers `form` to open a modal window of type W built from the arguments and
-  // the parent, e.g. Register<TopTenForm>(Form::TopTen, topTen, services).
+  // the parent, e.g. Register<AskNameForm>(Form::AskName, topTen) builds
+  // AskNameForm(topTen, parent). The arguments must outlive the registry.
   template <class W, class... Args>
   void Register(Form form, Args&... args) {
     Add(form, [&args...](QWidget* parent) {

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "shell/sdl/Gamepad.h"
+#include "input/sdl/Gamepad.h"
 
 namespace tavro {
 

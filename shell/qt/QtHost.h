@@ -9,8 +9,8 @@
 
 #include <QImage>
 
+#include "audio/SoundSystem.h"
 #include "engine/Host.h"
-#include "shell/SoundSystem.h"
 #include "shell/qt/TimedWait.h"
 #include "uikit/FormRegistry.h"
 #include "uikit/FormServices.h"

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "shell/SoundSystem.h"
+#include "audio/SoundSystem.h"
 #include "shell/qt/IntroForm.h"
 #include "shell/qt/StartupForm.h"
 #include "uikit/FormServices.h"

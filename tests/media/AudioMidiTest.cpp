@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "shell/MidiFile.h"
+#include "audio/MidiFile.h"
 #include "tests/media/AudioWaveReader.h"
 #include "tools/mediagen/Audio.h"
 

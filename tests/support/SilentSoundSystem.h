@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/SoundSystem.h"
+#include "audio/SoundSystem.h"
 
 namespace tavro {
 

@@ -20,12 +20,12 @@
 #include "tests/support/EngineTestAccess.h"
 #include "content/VolumeContent.h"
 #include "engine/Engine.h"
+#include "games/qt/AboutForm.h"
+#include "games/qt/OverForm.h"
 #include "programs/App.h"
 #include "shell/StartupOrder.h"
-#include "shell/qt/AboutForm.h"
 #include "shell/qt/IntroForm.h"
 #include "shell/qt/MainForm.h"
-#include "shell/qt/OverForm.h"
 #include "shell/qt/StartupForm.h"
 #include "shell/qt/StartupScreens.h"
 #include "tests/support/SilentSoundSystem.h"
@@ -278,7 +278,8 @@ void ShellWindowsTest::gameOverScreenSize() {
   Program program(Volume1(), dir.path());
   Arrange(program.app.engine).session().StartupWidth = StartupWidthFor(TwipsPerPixel());
   MainForm& form = program.app.Window();
-  OverForm over(program.app.engine, program.app.gameOver, program.app.host, &form);
+  OverForm over(program.app.engine, program.app.gameOver, program.app.host,
+                BehindOverForm{[&form] { form.Render(); }, [&form] { form.repaint(); }}, &form);
   const int tpp = TwipsPerPixel();
   const QString screen = ScreenSizeText();
   qInfo() << "screen" << screen << "twips per pixel" << tpp;

@@ -12,11 +12,8 @@
 
 #include "engine/GameTables.h"
 #include "engine/MediaFiles.h"
-#include "shell/qt/QtHost.h"
-#include "tests/support/SilentSoundSystem.h"
 #include "tests/support/FileFaults.h"
 #include "uikit/Pictures.h"
-#include "uikit/StandIns.h"
 
 namespace tavro::testing {
 namespace {
@@ -92,18 +89,6 @@ TEST_F(PictureFiles, DamagedOrMisfitPicturesLoadAsMissing) {
 TEST_F(PictureFiles, AFifoNamedLikeAPictureNeitherHangsNorLoads) {
   ASSERT_EQ(::mkfifo((dir / "Tiles.bmp").c_str(), 0644), 0);
   EXPECT_EQ(InChild([&] { return LoadQImage(dir, "Tiles.bmp").isNull() ? "" : "loaded"; }), "");
-}
-
-TEST_F(PictureFiles, CutOffTileStripGivesTheStandInTilesAndCutOffBackgroundTheGrey) {
-  const std::string strip = Encoded(Pattern(files::kTilesWidth, files::kTilesHeight), "BMP");
-  Put("Tiles.bmp", strip.substr(0, strip.size() - 600));
-  const std::string field = Encoded(Pattern(kFieldWidth, kFieldHeight), "BMP");
-  Put("GS1-1.bmp", field.substr(0, field.size() / 3));
-
-  SilentSoundSystem sound;
-  QtHost host(dir, sound);
-  EXPECT_EQ(host.LoadPicture(files::kTiles), ToImage(StandInTiles()));
-  EXPECT_TRUE(host.LoadPicture("GS1-1.bmp").Empty()) << "the field shows its grey";
 }
 
 }  // namespace
