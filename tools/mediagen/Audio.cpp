@@ -1,8 +1,8 @@
 #include "Audio.h"
 
-#include "Music.h"
-#include "Sounds.h"
-#include "Wave.h"
+#include "music/Music.h"
+#include "sounds/Sounds.h"
+#include "sounds/Wave.h"
 
 namespace tavro::media {
 

@@ -1,4 +1,4 @@
-#include "tools/mediagen/Generate.h"
+#include "Generate.h"
 
 #include <fstream>
 #include <iterator>
@@ -7,8 +7,8 @@
 
 #include "content/VolumeContent.h"
 #include "base/Files.h"
-#include "tools/mediagen/MediaList.h"
-#include "tools/mediagen/Pictures.h"
+#include "MediaList.h"
+#include "pictures/Pictures.h"
 
 namespace tavro::media {
 

@@ -1,12 +1,12 @@
-#include "tools/mediagen/MediaList.h"
+#include "MediaList.h"
 
 #include "content/VolumeContent.h"
 #include "engine/GameTables.h"
 #include "engine/MediaFiles.h"
-#include "tools/mediagen/Audio.h"
-#include "tools/mediagen/DataFiles.h"
-#include "tools/mediagen/ImageFiles.h"
-#include "tools/mediagen/Pictures.h"
+#include "Audio.h"
+#include "data/DataFiles.h"
+#include "pictures/ImageFiles.h"
+#include "pictures/Pictures.h"
 
 namespace tavro::media {
 

@@ -13,7 +13,7 @@
 #include <QGuiApplication>
 
 #include "content/VolumeContent.h"
-#include "tools/mediagen/Generate.h"
+#include "Generate.h"
 
 int main(int argc, char** argv) {
   // Pictures are drawn off screen; no display is needed.

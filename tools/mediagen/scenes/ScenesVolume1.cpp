@@ -5,7 +5,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "tools/mediagen/Scene.h"
+#include "scenes/Scene.h"
 
 namespace tavro::media {
 

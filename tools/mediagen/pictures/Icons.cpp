@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "tools/mediagen/Artwork.h"
-#include "tools/mediagen/Pictures.h"
+#include "pictures/Artwork.h"
+#include "pictures/Pictures.h"
 
 namespace tavro::media {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/GameTables.h"
-#include "tools/mediagen/Paint.h"
-#include "tools/mediagen/Pictures.h"
+#include "pictures/Paint.h"
+#include "pictures/Pictures.h"
 
 namespace tavro::media {
 

@@ -6,10 +6,10 @@
 
 #include "content/VolumeContent.h"
 #include "engine/GameTables.h"
-#include "tools/mediagen/Artwork.h"
-#include "tools/mediagen/Pictures.h"
-#include "tools/mediagen/Shapes.h"
-#include "tools/mediagen/ThemeArt.h"
+#include "pictures/Artwork.h"
+#include "pictures/Pictures.h"
+#include "pictures/ThemeArt.h"
+#include "scenes/Shapes.h"
 
 namespace tavro::media {
 

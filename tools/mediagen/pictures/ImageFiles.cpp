@@ -1,4 +1,4 @@
-#include "tools/mediagen/ImageFiles.h"
+#include "pictures/ImageFiles.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "Midi.h"
+#include "music/Midi.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Sounds.h"
+#include "sounds/Sounds.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "Composer.h"
+#include "music/Composer.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Midi.h"
-#include "Synth.h"
+#include "music/Midi.h"
+#include "sounds/Synth.h"
 
 namespace tavro::media::music {
 

@@ -1,4 +1,4 @@
-#include "tools/mediagen/Scene.h"
+#include "scenes/Scene.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "Wave.h"
+#include "sounds/Wave.h"
 
 #include <algorithm>
 #include <cmath>

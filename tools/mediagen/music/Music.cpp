@@ -1,6 +1,6 @@
-#include "Music.h"
+#include "music/Music.h"
 
-#include "Composer.h"
+#include "music/Composer.h"
 
 namespace tavro::media {
 

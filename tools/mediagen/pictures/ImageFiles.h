@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-#include "tools/mediagen/MediaList.h"
+#include "MediaList.h"
 
 namespace tavro::media {
 

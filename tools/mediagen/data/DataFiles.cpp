@@ -1,4 +1,4 @@
-#include "tools/mediagen/DataFiles.h"
+#include "data/DataFiles.h"
 
 #include <array>
 #include <string_view>

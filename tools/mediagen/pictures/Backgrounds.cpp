@@ -4,9 +4,9 @@
 
 #include "content/VolumeContent.h"
 #include "engine/GameTables.h"
-#include "tools/mediagen/Pictures.h"
-#include "tools/mediagen/Scene.h"
-#include "tools/mediagen/ThemeArt.h"
+#include "pictures/Pictures.h"
+#include "pictures/ThemeArt.h"
+#include "scenes/Scene.h"
 
 namespace tavro::media {
 
