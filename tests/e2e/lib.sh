@@ -274,12 +274,17 @@ field_origin() {
 
 # ---- Screenshots -------------------------------------------------------------
 
-# capture <file>: the whole screen. Xvfb leaves modal dialogs out of a capture
-# of the root window, so each viewable top-level window is captured on its own
-# and laid over it, bottom to top (xwd is quick; the pictures are converted
-# afterwards).
+# capture <file>: the whole screen. Without a window manager Xvfb leaves modal
+# dialogs out of a capture of the root window, so each viewable top-level
+# window is captured on its own and laid over it, bottom to top (xwd is quick;
+# the pictures are converted afterwards). Under a window manager the root
+# shows every window, and a frame captured on its own would show its window black.
 capture() {
   local layers=() n=0 id info x y w h
+  if [ -n "$wm_pid" ]; then
+    import -window root "$1"
+    return
+  fi
   xwd -root -silent >"$work/root.xwd"
   for id in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }' | tac); do
     info=$(xwininfo -id "$id" 2>/dev/null) || continue
