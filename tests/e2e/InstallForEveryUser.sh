@@ -7,12 +7,8 @@
 # Usage: InstallForEveryUser.sh <build dir> <shot dir>
 set -euo pipefail
 
-build=$1
-shots=$2
-work=$(mktemp -d)
-rm -rf "$shots" && mkdir -p "$shots"
-source "$(dirname "$0")/DesktopLib.sh"
-trap desktop_cleanup EXIT
+source "$(dirname "$0")/lib.sh"
+arguments build shots -- "$@"
 chmod 755 "$work"
 
 prefix=$work/prefix
@@ -87,8 +83,7 @@ echo "volume 1: the top-ten entry was written to $data1/An.dat"
 # Volume 2: switching the sounds off rewrites the player's settings file.
 data2=$home/data/Tavro/TavrovII
 start_installed tavrovii
-main=$(wait_main "TAVRO: Vol. II") || fail "volume 2 did not start"
-window_geometry "$main" MAIN
+wait_main "TAVRO: Vol. II"
 focus_main
 xdo key ctrl+d
 for _ in $(seq 50); do grep -q '^0,' "$data2/game.dat" 2>/dev/null && break; sleep 0.1; done

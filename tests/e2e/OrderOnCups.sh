@@ -8,10 +8,8 @@
 # Exits 77 (skipped) when the machine cannot run a private CUPS server.
 set -euo pipefail
 
-program_dir=$1
-shots=$2
-caption=$3
-theme_caption=$4
+source "$(dirname "$0")/lib.sh"
+arguments program_dir shots caption theme_caption -- "$@"
 
 skip() { echo "SKIPPED: $*"; exit 77; }
 
@@ -23,7 +21,6 @@ done
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 [ -x /usr/lib/cups/backend/cups-pdf ] && [ -f "$ppd" ] || skip "the cups-pdf driver is missing"
 
-source "$(dirname "$0")/lib.sh"
 chmod 755 "$work"
 touch "$work/started"
 cupsd_pid=""
@@ -90,7 +87,7 @@ lpadmin -d pdf || fail "lpadmin could not make the queue the default"
 [ "$(lpstat -d)" = "system default destination: pdf" ] || fail "the queue is not the default: $(lpstat -d)"
 
 # --- The program on a private X server. ---
-start_display
+start_x
 CUPS_USER=$job_user start_program "$program_dir"
 
 keys() { for k in "$@"; do xdo key "$k"; sleep 0.05; done; }
@@ -99,16 +96,14 @@ typed() { xdo type --delay 20 "$1"; }
 answer() {
   local box
   box=$(wait_window "^$1\$") || fail "no message box \"$1\""
-  import -window root "$shots/$2.png"
+  shot "$2"
   point_at "$box"
   xdo key Return
   wait_gone "$box" || fail "the message box \"$1\" stayed open"
 }
 
-wait_main "$caption"
-
 # A game falls behind the forms: New Game, the first theme, GO.
-start_first_theme "$main" "$caption" "$theme_caption"
+start_level "$caption" "$theme_caption"
 point_at "$main" 20 200
 xdo key Return
 sleep 1
@@ -121,13 +116,13 @@ usa=$(wait_window "^Pellimar Software Game Order Form \(USA\)\$") || fail "Pelli
 # Out of the field's way, so the game can be seen going on behind it.
 xdo windowmove "$usa" 380 330
 sleep 0.3
-import -window root "$shots/behind-1.png"
+shot behind-1
 sleep 2
-import -window root "$shots/behind-2.png"
-field_geometry "$main"
-field="378x300+${field_x}+${field_y}"
-convert "$shots/behind-1.png" -crop "$field" +repage "$work/field-1.png"
-convert "$shots/behind-2.png" -crop "$field" +repage "$work/field-2.png"
+shot behind-2
+field_origin
+field="378x300+$FIELD_X+$FIELD_Y"
+crop behind-1 "$field" "$work/field-1.png"
+crop behind-2 "$field" "$work/field-2.png"
 difference=$(compare -metric AE "$work/field-1.png" "$work/field-2.png" null: 2>&1 || true)
 echo "field pixels changed behind the form: $difference"
 [ "${difference%% *}" != "0" ] || fail "the game stopped falling behind the order form"
@@ -151,7 +146,7 @@ keys Tab Tab Tab Tab         # Discover passed over: Print to Printer, Print to 
 keys space
 for _ in $(seq 13); do keys Tab space; done
 sleep 0.3
-import -window root "$shots/usa-filled.png"
+shot usa-filled
 
 # Back from product 12 to Print to File.
 for _ in $(seq 15); do keys shift+Tab; done
@@ -208,7 +203,7 @@ typed "Zoe Ashworth"
 for _ in $(seq 10); do keys Tab; done   # card fields and cheques passed over: product 0
 keys space
 sleep 0.3
-import -window root "$shots/uk-filled.png"
+shot uk-filled
 for _ in $(seq 3); do keys shift+Tab; done   # Print to Printer
 # A stopped printer is a failing printer: the buyer is told, nothing is sent.
 cupsdisable pdf

@@ -7,26 +7,19 @@
 # Usage: PauseWhenAway.sh <program dir> <shot dir> <main caption> <first theme's caption>
 set -euo pipefail
 
-program_dir=$1
-shots=$2
-caption=$3
-theme_caption=$4
-work=$(mktemp -d)
-rm -rf "$shots" && mkdir -p "$shots"
-source "$(dirname "$0")/DesktopLib.sh"
+source "$(dirname "$0")/lib.sh"
+arguments program_dir shots caption theme_caption -- "$@"
 other_pid=""
-trap '[ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null; desktop_cleanup' EXIT
+cleanup_more() { [ -n "$other_pid" ] && kill "$other_pid" 2>/dev/null || true; }
 
 start_x 1024x768x24 openbox
-copy_program "$program_dir"
-start_program
+start_program "$program_dir"
 start_level "$caption" "$theme_caption" F2
 press_go
 sleep 1
 # The crops must hit the field and the word points to the pixel.
-client_geometry "$MAIN_ID" MAIN
+window_geometry "$main" MAIN
 field_origin
-client_origin
 
 # play_print <shot>: the field and the word points, as one fingerprint.
 play_print() {
@@ -49,7 +42,7 @@ away2=$(play_print away-2)
 [ "$away1" = "$away2" ] || fail "play went on while the player was in another program"
 echo "away: the pair and the word points held for 2.5 s"
 
-xdo windowactivate --sync "$MAIN_ID"
+xdo windowactivate --sync "$main"
 sleep 2.5
 back=$(play_print back)
 [ "$back" != "$away2" ] || fail "play did not go on when the game was active again"

@@ -6,36 +6,31 @@
 # Usage: PlayAidsOnScreen.sh <program dir> <shot dir> <main caption> <first theme's caption>
 set -euo pipefail
 
-program_dir=$1
-shots=$2
-caption=$3
-theme_caption=$4
-program=$(basename "$program_dir")
 source "$(dirname "$0")/lib.sh"
+arguments program_dir shots caption theme_caption -- "$@"
 
 export XDG_CONFIG_HOME="$work/config"
 mkdir -p "$XDG_CONFIG_HOME/Tavro"
-printf '[General]\nShowNextPair=true\nShowLandingSpot=true\n' >"$XDG_CONFIG_HOME/Tavro/$program.ini"
+printf '[General]\nShowNextPair=true\nShowLandingSpot=true\n' >"$XDG_CONFIG_HOME/Tavro/$(basename "$program_dir").ini"
 game_dat=$(md5sum <"$program_dir/game.dat")
 
-start_display
+start_x
 start_program "$program_dir"
-wait_main "$caption"
-start_first_theme "$main" "$caption" "$theme_caption"
-import -window root "$shots/aids-waiting.png"
+start_level "$caption" "$theme_caption"
+shot aids-waiting
 
 point_at "$main"
 xdo key Return
 sleep 1.2
-import -window root "$shots/aids-playing.png"
+shot aids-playing
 
-field_geometry "$main"
+field_origin
 
 # Row 19, columns 6 to 9: only the background before GO; after it, the rings
 # around the two cells the pair would drop to (columns 7 and 8).
-floor="64x16+$((field_x + 76 + 5 * 16))+$((field_y + 12 + 18 * 16))"
-convert "$shots/aids-waiting.png" -crop "$floor" +repage "$shots/floor-waiting.png"
-convert "$shots/aids-playing.png" -crop "$floor" +repage "$shots/floor-playing.png"
+floor="64x16+$((FIELD_X + 76 + 5 * 16))+$((FIELD_Y + 12 + 18 * 16))"
+crop aids-waiting "$floor" "$shots/floor-waiting.png"
+crop aids-playing "$floor" "$shots/floor-playing.png"
 marked=$(compare -metric AE "$shots/floor-waiting.png" "$shots/floor-playing.png" null: 2>&1 || true)
 echo "landing marker: $marked pixels changed at the bottom of the well"
 [ "${marked%% *}" -ge 150 ] || fail "no landing marker at the bottom of the well"
@@ -45,13 +40,13 @@ outside=$(compare -metric AE "$work/column6-waiting.png" "$work/column6-playing.
 [ "${outside%% *}" -eq 0 ] || fail "the marker strays into column 6 ($outside)"
 
 # The next pair: two tiles under the "Next" caption, in the panel's free middle.
-tiles="32x16+$((panel_x + 173))+$((panel_y + 59))"
-convert "$shots/aids-waiting.png" -crop "$tiles" +repage "$shots/next-waiting.png"
-convert "$shots/aids-playing.png" -crop "$tiles" +repage "$shots/next-playing.png"
+tiles="32x16+$((PANEL_X + 173))+$((PANEL_Y + 59))"
+crop aids-waiting "$tiles" "$shots/next-waiting.png"
+crop aids-playing "$tiles" "$shots/next-playing.png"
 shown=$(compare -metric AE "$shots/next-waiting.png" "$shots/next-playing.png" null: 2>&1 || true)
 echo "next pair: $shown pixels changed in the panel"
 [ "${shown%% *}" -ge 200 ] || fail "no next pair in the status panel"
-convert "$shots/aids-playing.png" -crop "379x89+${panel_x}+${panel_y}" +repage "$shots/panel-playing.png"
+crop aids-playing "379x89+$PANEL_X+$PANEL_Y" "$shots/panel-playing.png"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
 [ "$(md5sum <"$program_copy/game.dat")" = "$game_dat" ] || fail "game.dat changed"

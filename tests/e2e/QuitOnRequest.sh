@@ -7,14 +7,8 @@
 # Usage: QuitOnRequest.sh <program dir> <shot dir> <main caption> <first theme's caption>
 set -euo pipefail
 
-program_dir=$1
-shots=$2
-caption=$3
-theme_caption=$4
-work=$(mktemp -d)
-rm -rf "$shots" && mkdir -p "$shots"
-source "$(dirname "$0")/DesktopLib.sh"
-trap desktop_cleanup EXIT
+source "$(dirname "$0")/lib.sh"
+arguments program_dir shots caption theme_caption -- "$@"
 name=$(basename "$program_dir")
 
 # The command line needs no display.
@@ -30,7 +24,7 @@ timeout -k 2 10 "$program" --no-such-option 2>"$work/error" >/dev/null || status
 grep -q "unknown option '--no-such-option'" "$work/error" || fail "the error said: $(cat "$work/error")"
 echo "command line: --help, --version, unknown option (status 2)"
 
-start_x 1024x768x24
+start_x
 
 # running <pid>: alive and not yet ended (an ended child stays a zombie until waited for).
 running() {
@@ -59,8 +53,8 @@ ends_within() {
 
 for signal in TERM INT HUP; do
   copy_program "$program_dir"
-  before=$(cd "$work/program" && md5sum ./*.dat)
-  start_program
+  before=$(cd "$program_copy" && md5sum ./*.dat)
+  start_program "$program_dir"
   start_level "$caption" "$theme_caption" F2
   press_go
   sleep 1.5
@@ -72,13 +66,13 @@ for signal in TERM INT HUP; do
   ends_within 1
   echo "SIG$signal during play: $result"
   [[ "$result" =~ ^status\ 0\ after ]] || fail "SIG$signal: $result"
-  after=$(cd "$work/program" && md5sum ./*.dat)
+  after=$(cd "$program_copy" && md5sum ./*.dat)
   [ "$before" = "$after" ] || fail "SIG$signal changed the program's files"
 done
 
 # Ctrl+Q asks the exit question; SIGTERM then ends the program without an answer.
 copy_program "$program_dir"
-start_program
+start_program "$program_dir"
 start_level "$caption" "$theme_caption" F2
 press_go
 sleep 1

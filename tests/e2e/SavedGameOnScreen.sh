@@ -7,15 +7,10 @@
 #        <first theme's caption> <other program's caption>
 set -euo pipefail
 
-program_dir=$1
-other_dir=$2
-shots=$3
-caption=$4
-theme_caption=$5
-other_caption=$6
 source "$(dirname "$0")/lib.sh"
+arguments program_dir other_dir shots caption theme_caption other_caption -- "$@"
 mkdir -p "$work/games"
-start_display
+start_x
 
 # Starts a program and clicks into its main window; sets `main`.
 start() {
@@ -29,7 +24,7 @@ start() {
 choose_file() {
   local dialog
   dialog=$(wait_window "^$1\$") || fail "no $1 dialog"
-  geometry_of "$dialog" DLG
+  window_geometry "$dialog" DLG
   xdo mousemove $((DLG_X + DLG_WIDTH / 2)) $((DLG_Y + DLG_HEIGHT - 55))
   sleep 0.2
   xdo click 1
@@ -42,14 +37,14 @@ confirm() {
   local box
   box=$(wait_window "^$1\$") || fail "no message \"$1\""
   point_at "$box"
-  import -window root "$shots/$2.png"
+  shot "$2"
   xdo key Return
   wait_gone "$box" || fail "the message \"$1\" stayed open"
 }
 
 # ---- First run: a new game of the first theme, saved while it waits for GO.
 start "$program_dir" "$caption"
-start_first_theme "$main" "$caption" "$theme_caption"
+start_level "$caption" "$theme_caption"
 
 point_at "$main"
 xdo click 1
@@ -70,13 +65,13 @@ choose_file "Open" "$saved"
 confirm "Game Loaded" loaded-message
 wait_window "^${theme_caption}\$" >/dev/null || fail "the loaded game's caption"
 sleep 0.5
-import -window root "$shots/loaded.png"
-field_geometry "$main"
-colours=$(convert "$shots/loaded.png" -crop "378x333+${field_x}+${field_y}" +repage -format '%k' info:)
+shot loaded
+field_origin
+colours=$(colours_in loaded "378x333+$FIELD_X+$FIELD_Y")
 echo "loaded field: $colours colours"
 [ "$colours" -gt 1 ] || fail "the loaded level's field is not drawn"
 # The GO button in the middle of the field: its green.
-green=$(convert "$shots/loaded.png" -crop "20x20+$((field_x + 178))+$((field_y + 134))" +repage \
+green=$(convert "$shots/loaded.png" -crop "20x20+$((FIELD_X + 178))+$((FIELD_Y + 134))" +repage \
   -format '%[fx:mean.g - mean.r]' info:)
 echo "GO button: green over red $green"
 awk "BEGIN { exit !($green > 0.15) }" || fail "no GO button on the loaded level"

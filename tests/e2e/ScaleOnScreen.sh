@@ -7,14 +7,8 @@
 # Usage: ScaleOnScreen.sh <program dir> <shot dir> <main caption> <first theme's caption>
 set -euo pipefail
 
-program_dir=$1
-shots=$2
-caption=$3
-theme_caption=$4
-work=$(mktemp -d)
-rm -rf "$shots" && mkdir -p "$shots"
-source "$(dirname "$0")/DesktopLib.sh"
-trap desktop_cleanup EXIT
+source "$(dirname "$0")/lib.sh"
+arguments program_dir shots caption theme_caption -- "$@"
 
 # A screen where the 3x window fits, and full screen fits 3x too.
 start_x 2048x1440x24 openbox
@@ -34,10 +28,10 @@ same_pixels() {
 
 # At 1x: the field as it is before GO is pressed.
 copy_program "$program_dir"
-start_program --scale 1
+start_program "$program_dir" --scale 1
 start_level "$caption" "$theme_caption" F2
 sleep 0.5
-client_geometry "$MAIN_ID" MAIN
+window_geometry "$main" MAIN
 [ "$MAIN_WIDTH" = 640 ] && [ "$MAIN_HEIGHT" = 463 ] || fail "1x window is ${MAIN_WIDTH}x$MAIN_HEIGHT"
 shot scale-1
 field_origin 1
@@ -73,32 +67,31 @@ enlarged_on_black() {
 focus_main
 xdo key F11
 sleep 1.5
-client_geometry "$MAIN_ID" FULL
+window_geometry "$main" FULL
 [ "$FULL_WIDTH" = "$SCREEN_WIDTH" ] && [ "$FULL_HEIGHT" = "$SCREEN_HEIGHT" ] || fail "F11 gave ${FULL_WIDTH}x$FULL_HEIGHT"
 shot full-screen
 enlarged_on_black full-screen FULL
 xdo key F11
 sleep 1.5
-client_geometry "$MAIN_ID" BACK
+window_geometry "$main" BACK
 [ "$BACK_X $BACK_Y $BACK_WIDTH $BACK_HEIGHT" = "$normal" ] || fail "F11 again gave $BACK_X $BACK_Y ${BACK_WIDTH}x$BACK_HEIGHT, not $normal"
 
 # Maximised by the window manager (a double click on the title bar).
 xdo mousemove $((MAIN_X + 320)) $((MAIN_Y - 8))
 xdo click --repeat 2 --delay 80 1
 sleep 1.5
-client_geometry "$MAIN_ID" MAX
+window_geometry "$main" MAX
 [ "$MAX_WIDTH" = "$SCREEN_WIDTH" ] || fail "maximising gave ${MAX_WIDTH}x$MAX_HEIGHT"
 shot maximised
 enlarged_on_black maximised MAX
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+stop_program
 
 for factor in 2 3; do
   copy_program "$program_dir"
-  start_program --scale "$factor"
+  start_program "$program_dir" --scale "$factor"
   start_level "$caption" "$theme_caption" F2
   sleep 0.5
-  client_geometry "$MAIN_ID" MAIN
+  window_geometry "$main" MAIN
   [ "$MAIN_WIDTH" = $((640 * factor)) ] && [ "$MAIN_HEIGHT" = $((463 * factor)) ] ||
     fail "${factor}x window is ${MAIN_WIDTH}x$MAIN_HEIGHT"
   shot "scale-$factor"
@@ -108,15 +101,13 @@ for factor in 2 3; do
   same_pixels "$shots/field-1-enlarged.png" "$shots/field-$factor.png" ||
     fail "the ${factor}x field is not the 1x field enlarged"
   echo "${factor}x: the field is the 1x field in whole ${factor} x $factor blocks"
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
+  stop_program
 done
 
 # Remembered: started without the option, the last choice (3x) holds.
 copy_program "$program_dir"
-start_program
-main=$(wait_main "$caption") || fail "the main window did not show"
-client_geometry "$main" MAIN
+start_program "$program_dir"
+wait_main "$caption"
 [ "$MAIN_WIDTH" = 1920 ] && [ "$MAIN_HEIGHT" = 1389 ] || fail "the remembered 3x gave ${MAIN_WIDTH}x$MAIN_HEIGHT"
 echo "remembered: 3x"
 echo "PASS"

@@ -8,13 +8,9 @@
 # Usage: StartupAboutHelpOnScreen.sh <program dir> <shot dir> <main caption> <about caption> <How to Play title>
 set -euo pipefail
 
-program_dir=$1
-shots=$2
-caption=$3
-about_caption=$4
-play_title=$5
 source "$(dirname "$0")/lib.sh"
-start_display
+arguments program_dir shots caption about_caption play_title -- "$@"
+start_x
 watch_windows hold-first
 start_program "$program_dir"
 
@@ -55,7 +51,7 @@ main=$(wait_role MainForm 200) || fail "the main window did not follow the intro
 wait_gone "$intro" 20 || fail "the intro stayed open beside the main window"
 [ "$(xdo getwindowname "$main")" = "$caption" ] || fail "the main window's caption is not $caption"
 check_centred "$main" "main window"
-geometry_of "$main" MAIN
+window_geometry "$main" MAIN
 sleep 0.5
 shot 3-main
 
@@ -75,13 +71,9 @@ echo "intro on screen for ${intro_ms} ms"
   fail "the windows came in the wrong order"
 
 # ---- A game: the first theme, started with Enter ----
-focus_main() {
-  point_at "$main"
-  xdo click 1
-}
-start_first_theme "$main" "$caption"
-field_geometry "$main"
-points="113x22+$((field_x + 256))+$((field_y - 8 + 344 + 56))"
+start_level "$caption"
+field_origin
+points="113x22+$((FIELD_X + 256))+$((FIELD_Y - 8 + 344 + 56))"
 
 # ---- The about box during play ----
 focus_main
@@ -93,9 +85,9 @@ xdo key a
 about=$(wait_role AboutForm 50) || fail "About did not open the about box"
 [ "$(xdo getwindowname "$about")" = "$about_caption" ] || fail "the about box's caption is not $about_caption"
 check_centred "$about" "about box"
-geometry_of "$about" ABOUT
+window_geometry "$about" ABOUT
 # The well's top rows show above the box; the word points below it.
-well_top="224x$((ABOUT_Y - field_y - 12))+$((field_x + 76))+$((field_y + 12))"
+well_top="224x$((ABOUT_Y - FIELD_Y - 12))+$((FIELD_X + 76))+$((FIELD_Y + 12))"
 shot 4-about
 sleep 2.5
 shot 5-about-later
@@ -120,7 +112,7 @@ help=$(wait_role Help 50) || fail "F1 did not open the help"
 [ "$(xdo getwindowname "$help")" = "$play_title" ] || fail "F1 did not open How to Play at its contents page"
 sleep 0.5
 shot 7-help-f1
-geometry_of "$help" HELP
+window_geometry "$help" HELP
 xdo mousemove $((HELP_X + 300)) $((HELP_Y + 300))
 sleep 0.2
 xdo key ctrl+f
@@ -146,7 +138,7 @@ sleep 1.5
 shot 11-help-aside-later
 find_role Help >/dev/null || fail "the help closed"
 same_in 10-help-aside 11-help-aside-later "$points" && fail "the word points stood still behind the help"
-same_in 10-help-aside 11-help-aside-later "224x333+$((field_x + 76))+$field_y" && fail "the pair stood still behind the help"
+same_in 10-help-aside 11-help-aside-later "224x333+$((FIELD_X + 76))+$FIELD_Y" && fail "the pair stood still behind the help"
 
 # ---- Help from the menu: How to Use Help, then F1 keeps to it ----
 xdo mousemove $((HELP_X + 300)) $((HELP_Y + 300))

@@ -1,8 +1,8 @@
-#include "Audio.h"
+#include "tools/mediagen/Audio.h"
 
-#include "Music.h"
-#include "Sounds.h"
-#include "Wave.h"
+#include "tools/mediagen/music/Music.h"
+#include "tools/mediagen/sounds/Sounds.h"
+#include "tools/mediagen/sounds/Wave.h"
 
 namespace tavro::media {
 

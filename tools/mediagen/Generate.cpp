@@ -8,7 +8,7 @@
 #include "content/VolumeContent.h"
 #include "base/Files.h"
 #include "tools/mediagen/MediaList.h"
-#include "tools/mediagen/Pictures.h"
+#include "tools/mediagen/pictures/Pictures.h"
 
 namespace tavro::media {
 

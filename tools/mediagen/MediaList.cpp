@@ -4,9 +4,9 @@
 #include "engine/GameTables.h"
 #include "engine/MediaFiles.h"
 #include "tools/mediagen/Audio.h"
-#include "tools/mediagen/DataFiles.h"
-#include "tools/mediagen/ImageFiles.h"
-#include "tools/mediagen/Pictures.h"
+#include "tools/mediagen/data/DataFiles.h"
+#include "tools/mediagen/pictures/ImageFiles.h"
+#include "tools/mediagen/pictures/Pictures.h"
 
 namespace tavro::media {
 

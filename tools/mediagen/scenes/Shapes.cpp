@@ -1,4 +1,4 @@
-#include "tools/mediagen/Shapes.h"
+#include "tools/mediagen/scenes/Shapes.h"
 
 #include <algorithm>
 #include <cmath>

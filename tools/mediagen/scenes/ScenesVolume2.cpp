@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "tools/mediagen/Scene.h"
+#include "tools/mediagen/scenes/Scene.h"
 
 namespace tavro::media {
 

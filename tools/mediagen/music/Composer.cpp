@@ -1,4 +1,4 @@
-#include "Composer.h"
+#include "tools/mediagen/music/Composer.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Midi.h"
-#include "Synth.h"
+#include "tools/mediagen/music/Midi.h"
+#include "tools/mediagen/sounds/Synth.h"
 
 namespace tavro::media::music {
 

@@ -1,4 +1,4 @@
-#include "Sounds.h"
+#include "tools/mediagen/sounds/Sounds.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "Synth.h"
+#include "tools/mediagen/sounds/Synth.h"
 
 #include <algorithm>
 #include <array>

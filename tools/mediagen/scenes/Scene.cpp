@@ -1,4 +1,4 @@
-#include "tools/mediagen/Scene.h"
+#include "tools/mediagen/scenes/Scene.h"
 
 #include <algorithm>
 #include <cmath>

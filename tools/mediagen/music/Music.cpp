@@ -1,6 +1,6 @@
-#include "Music.h"
+#include "tools/mediagen/music/Music.h"
 
-#include "Composer.h"
+#include "tools/mediagen/music/Composer.h"
 
 namespace tavro::media {
 

@@ -4,9 +4,9 @@
 
 #include "content/VolumeContent.h"
 #include "engine/GameTables.h"
-#include "tools/mediagen/Pictures.h"
-#include "tools/mediagen/Scene.h"
-#include "tools/mediagen/ThemeArt.h"
+#include "tools/mediagen/pictures/Pictures.h"
+#include "tools/mediagen/pictures/ThemeArt.h"
+#include "tools/mediagen/scenes/Scene.h"
 
 namespace tavro::media {
 

@@ -1,4 +1,4 @@
-#include "tools/mediagen/ImageFiles.h"
+#include "tools/mediagen/pictures/ImageFiles.h"
 
 #include <stdexcept>
 

@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <QString>
 
-#include "tools/mediagen/Paint.h"
+#include "tools/mediagen/pictures/Paint.h"
 
 namespace tavro::media {
 

@@ -11,7 +11,7 @@
 #include <QRectF>
 #include <QTransform>
 
-#include "tools/mediagen/Paint.h"
+#include "tools/mediagen/pictures/Paint.h"
 
 namespace tavro::media {
 

@@ -1,4 +1,4 @@
-#include "tools/mediagen/DataFiles.h"
+#include "tools/mediagen/data/DataFiles.h"
 
 #include <array>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "tools/mediagen/Artwork.h"
+#include "tools/mediagen/pictures/Artwork.h"
 
 #include <cmath>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Synth.h"
+#include "tools/mediagen/sounds/Synth.h"
 
 namespace tavro::media {
 

@@ -12,8 +12,8 @@
 #include <QPainterPath>
 #include <QPointF>
 
-#include "tools/mediagen/Paint.h"
-#include "tools/mediagen/Shapes.h"
+#include "tools/mediagen/pictures/Paint.h"
+#include "tools/mediagen/scenes/Shapes.h"
 
 namespace tavro::media {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "tools/mediagen/Artwork.h"
-#include "tools/mediagen/Pictures.h"
+#include "tools/mediagen/pictures/Artwork.h"
+#include "tools/mediagen/pictures/Pictures.h"
 
 namespace tavro::media {
 

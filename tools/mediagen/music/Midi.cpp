@@ -1,4 +1,4 @@
-#include "Midi.h"
+#include "tools/mediagen/music/Midi.h"
 
 #include <algorithm>
 #include <cmath>

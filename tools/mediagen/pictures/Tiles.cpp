@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/GameTables.h"
-#include "tools/mediagen/Paint.h"
-#include "tools/mediagen/Pictures.h"
+#include "tools/mediagen/pictures/Paint.h"
+#include "tools/mediagen/pictures/Pictures.h"
 
 namespace tavro::media {
 

@@ -1,4 +1,4 @@
-#include "tools/mediagen/Paint.h"
+#include "tools/mediagen/pictures/Paint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 
 #include "content/VolumeContent.h"
 #include "engine/GameTables.h"
-#include "tools/mediagen/Artwork.h"
-#include "tools/mediagen/Pictures.h"
-#include "tools/mediagen/Shapes.h"
-#include "tools/mediagen/ThemeArt.h"
+#include "tools/mediagen/pictures/Artwork.h"
+#include "tools/mediagen/pictures/Pictures.h"
+#include "tools/mediagen/pictures/ThemeArt.h"
+#include "tools/mediagen/scenes/Shapes.h"
 
 namespace tavro::media {
 
