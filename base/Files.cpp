@@ -198,12 +198,10 @@ FileBytes Failed(FileState state) {
   return result;
 }
 
-}  // namespace
-
-FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+FileBytes ReadFileBytesAt(int folder, const char* name, std::size_t maxBytes) {
   // Non-blocking, so a FIFO without a writer cannot hold the game up; only a
   // regular file is then read.
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  Descriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) return Failed(errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Failed(FileState::Unreadable);
@@ -229,6 +227,12 @@ FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes)
     result.truncated = true;
   }
   return result;
+}
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+  return ReadFileBytesAt(AT_FDCWD, file.c_str(), maxBytes);
 }
 
 std::vector<std::string> SplitTextLines(std::string_view bytes) {
@@ -274,32 +278,54 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
          name[1 + file.size()] == '.' && name.substr(name.size() - kTempSuffix.size()) == kTempSuffix;
 }
 
-std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
-  auto failed = [](int error) { return std::error_code(error, std::generic_category()); };
-  const auto target = FinalTarget(file);
-  if (!target) return failed(ELOOP);
-  if (!target->has_filename()) return failed(EISDIR);
-  const std::string name = target->filename().string();
-  const std::filesystem::path folderPath = target->has_parent_path() ? target->parent_path() : ".";
+namespace {
 
-  Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return failed(errno);
-  if (!LockFolder(folder.get())) return failed(errno == EWOULDBLOCK ? ETIMEDOUT : errno);
-  RemoveStaleTemporaries(folder.get(), name);
+std::error_code Failure(int error) { return std::error_code(error, std::generic_category()); }
+
+// The folder of a file to be rewritten, opened and locked for writers.
+struct LockedFolder {
+  Descriptor folder;
+  std::string name;  // the file's name in it, links followed
+  std::error_code error;
+};
+
+void LockFolderOf(const std::filesystem::path& file, LockedFolder& locked) {
+  const auto target = FinalTarget(file);
+  if (!target) {
+    locked.error = Failure(ELOOP);
+    return;
+  }
+  if (!target->has_filename()) {
+    locked.error = Failure(EISDIR);
+    return;
+  }
+  locked.name = target->filename().string();
+  const std::filesystem::path folderPath = target->has_parent_path() ? target->parent_path() : ".";
+  locked.folder.Reset(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!locked.folder.valid()) {
+    locked.error = Failure(errno);
+    return;
+  }
+  if (!LockFolder(locked.folder.get())) locked.error = Failure(errno == EWOULDBLOCK ? ETIMEDOUT : errno);
+}
+
+// The write itself; the caller holds the folder's lock.
+std::error_code WriteLocked(int folder, const std::string& name, std::string_view bytes) {
+  RemoveStaleTemporaries(folder, name);
 
   struct stat old {};
-  const bool exists = ::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  const bool exists = ::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
   // A directory, FIFO or device under the name is never replaced.
-  if (exists && !S_ISREG(old.st_mode)) return failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+  if (exists && !S_ISREG(old.st_mode)) return Failure(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
 
   std::string temp;
   Descriptor out;
   for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
     temp = TempName(name);
-    out.Reset(::openat(folder.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!out.valid() && errno != EEXIST) return failed(errno);
+    out.Reset(::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!out.valid() && errno != EEXIST) return Failure(errno);
   }
-  if (!out.valid()) return failed(EEXIST);
+  if (!out.valid()) return Failure(EEXIST);
 
   int error = 0;
   if (exists) {
@@ -310,14 +336,34 @@ std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string
   if (!error) error = WriteAll(out.get(), bytes);
   if (!error && ::fsync(out.get()) != 0) error = errno;
   if (!out.Reset() && !error) error = errno;  // a delayed write error
-  if (!error && ::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) error = errno;
+  if (!error && ::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) error = errno;
   if (error) {
-    ::unlinkat(folder.get(), temp.c_str(), 0);
-    return failed(error);
+    ::unlinkat(folder, temp.c_str(), 0);
+    return Failure(error);
   }
   // The rename itself reaches the disk only with the folder.
-  if (::fsync(folder.get()) != 0 && errno != EINVAL) return failed(errno);
+  if (::fsync(folder) != 0 && errno != EINVAL) return Failure(errno);
   return {};
+}
+
+}  // namespace
+
+std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+  LockedFolder locked;
+  LockFolderOf(file, locked);
+  if (locked.error) return locked.error;
+  return WriteLocked(locked.folder.get(), locked.name, bytes);
+}
+
+std::error_code UpdateFileBytes(const std::filesystem::path& file, std::size_t maxBytes, const FileChange& change) {
+  LockedFolder locked;
+  LockFolderOf(file, locked);
+  if (locked.error) return locked.error;
+  // Read through the folder already open, so the file read is the one written.
+  const FileBytes now = ReadFileBytesAt(locked.folder.get(), locked.name.c_str(), maxBytes);
+  const std::optional<std::string> next = change(now);
+  if (!next) return {};
+  return WriteLocked(locked.folder.get(), locked.name, *next);
 }
 
 bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,16 @@ bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 // The same write, telling why it failed: the system's error, or no error.
 std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// A read-modify-write of one file under the folder's writer lock, so two copies
+// of the game that update the file at once both keep their change: `change` gets
+// the file as it stands now (as ReadFileBytes with maxBytes gives it) and returns
+// the new bytes, or nullopt to leave the file as it is. Readers meanwhile see the
+// whole old or the whole new content. `change` runs with the lock held: it must
+// be quick and must not wait for the player.
+// Example: UpdateFileBytes(file, 4096, [](const FileBytes& now) { return now.bytes + "x"; });
+using FileChange = std::function<std::optional<std::string>(const FileBytes& now)>;
+std::error_code UpdateFileBytes(const std::filesystem::path& file, std::size_t maxBytes, const FileChange& change);
 
 // True for the names WriteFileBytes gives its temporary files while writing `file`.
 bool IsTemporaryOf(std::string_view name, std::string_view file);

@@ -1,5 +1,7 @@
 #include "games/TopTen.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "base/Files.h"
@@ -59,13 +61,20 @@ void TopTen::Open() {
   }
   if (engine_.Score != 0 && engine_.GameOverState != 0 && readable) {
     const int place = TopTenPlace(table, engine_.Score);
+    std::optional<std::string> name;
     if (place <= kTopTenPlaces) {
       // Whoever earns a place names it, even in a table that is out of order.
       host_.ShowForm(Form::AskName);
-      InsertTopTen(table, place, engine_.PlayerName, engine_.Score, entryLevel);
+      name = engine_.PlayerName;
+      InsertTopTen(table, place, *name, engine_.Score, entryLevel);
     }
-    if (!WriteTopTen(file, table))
-      host_.MessageBox(msg::kTopTenUnsaved, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
+    // Another copy of the game may have written the table while the name was
+    // typed: the entry goes into the table as it is now.
+    const TopTenUpdate update = UpdateTopTenFile(
+        file, shippedDirectory_.empty() ? std::filesystem::path() : FindNoCase(shippedDirectory_, show_.TableFile),
+        name, engine_.Score, entryLevel);
+    if (update.written) table = update.table;
+    else host_.MessageBox(msg::kTopTenUnsaved, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
     engine_.MousePointer = Cursor::Default;
   }
 

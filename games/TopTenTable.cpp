@@ -105,6 +105,36 @@ bool WriteTopTen(const std::filesystem::path& file, const TopTenTable& table) {
   return WriteTextLines(file, TopTenLines(table));
 }
 
+TopTenUpdate UpdateTopTenFile(const std::filesystem::path& file, const std::filesystem::path& shippedFile,
+                              const std::optional<std::string>& name, double score, int level) {
+  TopTenUpdate update;
+  bool readable = true;
+  const std::error_code error = UpdateFileBytes(file, kMaxTableBytes, [&](const FileBytes& now) -> std::optional<std::string> {
+    TopTenFile read;
+    if (now.state == FileState::Read) {
+      read.state = FileState::Read;
+      read.table = ParseTopTen(SplitTextLines(now.bytes));
+    } else if (now.state == FileState::Missing && !shippedFile.empty()) {
+      read = ReadTopTenFile(shippedFile);
+    } else {
+      read.state = now.state;
+    }
+    // A table that is there but cannot be read is left alone: rewriting it would
+    // keep only the new entry.
+    readable = read.state != FileState::Unreadable;
+    if (!readable) return std::nullopt;
+    update.table = read.table;
+    const int place = TopTenPlace(update.table, score);
+    if (name && place <= kTopTenPlaces) {
+      InsertTopTen(update.table, place, *name, score, level);
+      update.entered = true;
+    }
+    return JoinTextLines(TopTenLines(update.table));
+  });
+  update.written = !error && readable;
+  return update;
+}
+
 int TopTenPlace(const TopTenTable& table, double score) {
   for (int place = 1; place <= kTopTenPlaces; ++place)
     if (ScoreValue(table[place - 1].score) <= score) return place;

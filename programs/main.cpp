@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
 
   tavro::StartupScreens screens(volume, program.host, programDir, *sound, [&program] { return &program.Window(); });
   screens.settingsDirectory = playerFiles.ReadPath(tavro::files::kSettings).parent_path();
+  screens.settingsRead = [&program](const tavro::Settings& settings) { program.host.SettingsRead(settings); };
   tavro::StartupOrder order(program.engine, program.host, screens);
   screens.Attach(order);
   if (!order.Begin()) return 0;
