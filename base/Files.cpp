@@ -1,5 +1,7 @@
 #include "base/Files.h"
 
+#include "base/LetterCase.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -379,11 +381,7 @@ std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::
 }
 
 std::filesystem::path FindNoCase(const std::filesystem::path& directory, std::string_view name) {
-  auto lower = [](std::string_view s) {
-    std::string out(s);
-    for (char& c : out) if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-  };
+  auto lower = [](std::string_view s) { return AsciiLowerCase(s); };
   std::error_code error;
   if (std::filesystem::exists(directory / name, error)) return directory / name;
   const std::string wanted = lower(name);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/Files.h"
+#include "base/LetterCase.h"
 
 namespace tavro {
 
@@ -18,32 +19,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 std::string WithoutLeadingBlanks(std::string_view line) {
   while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
   return std::string(line);
-}
-
-// Letter case in Windows-1252: ASCII, the Latin-1 letters, and the few letters
-// of 0x80 to 0x9F.
-unsigned char UpperCp1252(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-  switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
-  }
-}
-
-unsigned char LowerCp1252(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
-  }
 }
 
 }  // namespace

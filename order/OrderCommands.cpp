@@ -40,10 +40,12 @@ void OrderCommands::PrintToFile() {
 }
 
 void OrderCommands::PrintToPrinter() {
-  if (!Accepted()) return;
+  if (printing_ || !Accepted()) return;
   screen_.SetCancelCaption(text::kExit);
   screen_.SetBusy(true);
+  printing_ = true;
   const std::string failure = printer_.Print(Document());
+  printing_ = false;
   if (!failure.empty()) {
     screen_.SetBusy(false);
     screen_.ShowMessage(failure, text::kPrinterFailedTitle, true);

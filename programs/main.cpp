@@ -13,10 +13,12 @@
 
 #include "content/VolumeContent.h"
 #include "engine/MediaFiles.h"
+#include "order/qt/DefaultPrinter.h"
 #include "programs/App.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayScale.h"
 #include "shell/PlayerFiles.h"
+#include "shell/QuitSignals.h"
 #include "shell/Settings.h"
 #include "shell/StartupOrder.h"
 #include "shell/qt/Preferences.h"
@@ -57,6 +59,7 @@ void UseScale(const QString& programName, std::optional<double> asked) {
   } catch (...) {
     std::fputs("TAVRO: ended by an unexpected failure\n", stderr);
   }
+  tavro::QuitSignals::RemoveFolders();
   std::abort();
 }
 
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
   tavro::QuitOnRequest quitOnRequest([&] {
     if (running && running->HasWindow()) running->Window().Leave();
     sound.reset();
+    tavro::QuitSignals::RemoveFolders();
     std::fflush(nullptr);
     std::_Exit(0);
   });
@@ -133,5 +137,13 @@ int main(int argc, char** argv) {
   if (!order.Begin()) return 0;
   const int status = app.exec();
   running = nullptr;
+  // A print job still waiting for a print server that went away uses Qt's print
+  // support from its own thread: the program ends without tearing Qt down under it.
+  if (tavro::DefaultPrinter::JobsWaiting() > 0) {
+    sound.reset();
+    tavro::QuitSignals::RemoveFolders();
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }

@@ -51,6 +51,9 @@ class OrderForm : public BaseForm, public order::OrderScreen {
   void FocusName() override;
   void FocusCancel() override;
   void ShowMessage(std::string_view text, std::string_view title, bool warning) override;
+  // While the print system is asked: the caption says so and the three buttons
+  // wait, so an order is never sent twice; the form goes on repainting.
+  void ShowPrinting(bool printing);
 
  protected:
   bool focusNextPrevChild(bool next) override;

@@ -67,8 +67,11 @@ HelpViewer::HelpViewer(const QString& helpFile, const QString& collectionFile, Q
   setWindowRole("Help");
   engine_ = new QHelpEngine(collectionFile, this);
   engine_->setReadOnly(false);
-  const QString name = QHelpEngineCore::namespaceName(helpFile);
-  loaded_ = engine_->setupData() && !name.isEmpty() &&
+  // Only a regular file is handed to the help engine, which would wait for ever
+  // on a FIFO.
+  const bool regular = QFileInfo(helpFile).isFile();
+  const QString name = regular ? QHelpEngineCore::namespaceName(helpFile) : QString();
+  loaded_ = regular && engine_->setupData() && !name.isEmpty() &&
             (engine_->registeredDocumentations().contains(name) || engine_->registerDocumentation(helpFile));
   if (loaded_) {
     for (const QUrl& page : engine_->files(name, QString(), QStringLiteral("html"))) {

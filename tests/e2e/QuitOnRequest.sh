@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop's requests to end the real program: SIGTERM, SIGINT and SIGHUP
-# during play, and SIGTERM while the exit question is open, each end it within
-# a second with status 0 and leave its files as they were. Also the command
+# during play (SIGTERM with a help window open), and SIGTERM while the exit
+# question is open, each end it within a second with status 0, leave its files
+# as they were and leave nothing in the temporary folder. Also the command
 # line: --help, --version, an unknown option, and the extra keys F2 (New Game)
 # and Ctrl+Q (Exit, still asking).
 # Usage: QuitOnRequest.sh <program dir> <shot dir> <main caption> <first theme's caption>
@@ -57,6 +58,15 @@ ends_within() {
   result="status $status after $(((now - start) / 1000000)) ms"
 }
 
+# no_leftovers <what>: the program left nothing of its own in the temporary folder.
+no_leftovers() {
+  local left
+  left=$(ls -A "$TMPDIR")
+  [ -z "$left" ] || fail "$1 left in the temporary folder: $left"
+}
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
+
 for signal in TERM INT HUP; do
   copy_program "$program_dir"
   before=$(cd "$work/program" && md5sum ./*.dat)
@@ -68,12 +78,18 @@ for signal in TERM INT HUP; do
   field_origin
   pair=$(convert "$shots/playing-before-$signal.png" -crop "64x160+$((FIELD_X + 156))+$((FIELD_Y + 12))" +repage -format '%k' info:)
   [ "$pair" -gt 2 ] || fail "no falling pair before SIG$signal"
+  if [ "$signal" = TERM ]; then
+    xdo key F1
+    wait_window "^How to Play" >/dev/null || fail "F1 opened no help window"
+    [ -n "$(ls -A "$TMPDIR")" ] || fail "the help engine has no folder while help is open"
+  fi
   kill -s "$signal" "$app_pid"
   ends_within 1
   echo "SIG$signal during play: $result"
   [[ "$result" =~ ^status\ 0\ after ]] || fail "SIG$signal: $result"
   after=$(cd "$work/program" && md5sum ./*.dat)
   [ "$before" = "$after" ] || fail "SIG$signal changed the program's files"
+  no_leftovers "SIG$signal"
 done
 
 # Ctrl+Q asks the exit question; SIGTERM then ends the program without an answer.
@@ -89,4 +105,5 @@ kill -s TERM "$app_pid"
 ends_within 1
 echo "SIGTERM with the exit question open: $result"
 [[ "$result" =~ ^status\ 0\ after ]] || fail "SIGTERM at the question: $result"
+no_leftovers "SIGTERM at the question"
 echo "PASS"

@@ -1,0 +1,113 @@
+// The game reads the same in every locale: the program's toolkit switches the C
+// library to the player's locale, and a Turkish one upper-cases "i" differently.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/VolumeContent.h"
+#include "games/CheatCodes.h"
+#include "games/NewGame.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/Locales.h"
+
+namespace tavro::testing {
+namespace {
+
+// What a player meets of the game's own text in one locale.
+struct Seen {
+  std::string caption;
+  std::vector<std::string> activeWords;  // every word of every level, as the game spells it
+  std::vector<int> letterRange;          // each level's lowest and highest tile drawn
+  std::string cityWord;  // the first level's active word
+  std::string wellAfterSearch;
+  int cheatTyped = 0, superCheatTyped = 0;
+
+  bool operator==(const Seen&) const = default;
+};
+
+Seen PlayInCurrentLocale(const VolumeContent& volume) {
+  Seen seen;
+  FakeHost host;
+  Engine engine(host, volume);
+  engine.Reset();
+  engine.ApplySettings(0, 0);
+  NewGame newGame(engine, host);
+  CheatCodes cheats(engine, host);
+  constexpr int kCity = 2;
+  host.onForm = [&](Form form) {
+    if (form != Form::Levels) return;
+    newGame.ThemeCaption(kCity);
+    newGame.PresentTheme(kCity);
+    newGame.ThemeChosen(kCity);
+  };
+  newGame.Run();
+  seen.caption = engine.Caption;
+
+  for (int theme = 1; theme <= kThemeCount; ++theme)
+    for (int level = 1; level <= kLevelCount; ++level)
+      for (int slot = 1; slot <= kWordSlots; ++slot) {
+        if (engine.WordList(slot, level, theme).empty()) continue;
+        engine.Theme = static_cast<std::int16_t>(theme);
+        engine.Level = static_cast<std::int16_t>(level);
+        engine.LevelWords[0] = static_cast<std::int16_t>(slot - 1);
+        engine.SetActiveWord();
+        seen.activeWords.push_back(engine.LabWordList);
+        seen.letterRange.push_back(engine.LetterLow[level]);
+        seen.letterRange.push_back(engine.LetterHigh[level]);
+      }
+
+  // The City's first level: its first word lying in the well's bottom row.
+  engine.Theme = kCity;
+  engine.Level = 1;
+  engine.SetUpLevel();
+  engine.PressGo();
+  engine.GravityOn = 0;
+  seen.cityWord = engine.LabWordList;
+  engine.Board[kRows] = "   " + engine.LabWordList + std::string(kColumns - 3 - engine.LabWordList.size(), ' ');
+  engine.SearchRows();
+  seen.wellAfterSearch = engine.Board[kRows];
+
+  // Codes typed in small letters, with an "i" in them.
+  host.inputs = {"qkvskip"};
+  const int levelBefore = engine.Level;
+  cheats.EnterCheatCode();
+  seen.cheatTyped = engine.CheatUsed + (engine.LevelWords[0] == engine.LevelWords[levelBefore] ? 10 : 0);
+  host.inputs = {std::string(code::kSuperCheat)};
+  for (char& c : host.inputs.front()) c = static_cast<char>(c - 'A' + 'a');
+  cheats.EnterSuperCheatCode();
+  seen.superCheatTyped = engine.SuperCheat;
+  return seen;
+}
+
+TEST(EveryLocale, WordsCaptionsAndCheatCodesReadAsInTheCLocale) {
+  CLocaleAfterwards restore;
+  for (const VolumeContent* volume : {&Volume1(), &Volume2()}) {
+    ASSERT_TRUE(UseLocale("C"));
+    const Seen plain = PlayInCurrentLocale(*volume);
+    ASSERT_TRUE(UseLocale("tr_TR.UTF-8")) << "localedef (Debian's locales) could not make tr_TR.UTF-8";
+    const Seen turkish = PlayInCurrentLocale(*volume);
+
+    if (volume == &Volume1()) {
+      EXPECT_EQ(plain.caption, "TAVRO - CITY");
+      EXPECT_EQ(plain.cityWord, "TAXI");
+    }
+    for (const std::string& word : plain.activeWords)
+      EXPECT_EQ(word.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << word;
+    EXPECT_EQ(plain.wellAfterSearch, std::string(kColumns, ' ')) << "the word was found and removed";
+    EXPECT_EQ(plain.cheatTyped, 11) << "the skip code was taken: announced, the level's words done";
+    EXPECT_EQ(plain.superCheatTyped, 1);
+
+    EXPECT_EQ(turkish.caption, plain.caption);
+    EXPECT_EQ(turkish.cityWord, plain.cityWord);
+    EXPECT_EQ(turkish.activeWords, plain.activeWords);
+    EXPECT_EQ(turkish.letterRange, plain.letterRange) << "the tiles drawn for each level";
+    EXPECT_EQ(turkish.wellAfterSearch, plain.wellAfterSearch);
+    EXPECT_EQ(turkish.cheatTyped, plain.cheatTyped);
+    EXPECT_EQ(turkish.superCheatTyped, plain.superCheatTyped);
+  }
+}
+
+}  // namespace
+}  // namespace tavro::testing
