@@ -132,7 +132,7 @@ std::string TopTenTag(int level) { return " 0-" + std::to_string(level); }
 
 std::optional<std::string> TopTenName(std::string_view typed) {
   if (typed.empty() || typed == " ") return std::nullopt;
-  std::string bytes = Utf8ToCp1252(typed);
+  std::string bytes = Utf8ToCp1252(ComposeForCp1252(typed));
   if (bytes.size() > static_cast<std::size_t>(kNameLength)) bytes.resize(kNameLength);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     auto c = static_cast<unsigned char>(bytes[i]);

@@ -7,7 +7,8 @@
 namespace tavro::order {
 
 std::string SaveOrderFile(const std::filesystem::path& directory, const std::vector<std::string>& lines) {
-  const std::error_code error = TryWriteTextLines(directory / text::kOrderFile, lines);
+  // It may hold a card number.
+  const std::error_code error = TryWriteTextLines(directory / text::kOrderFile, lines, NewFile::OwnerOnly);
   return error ? error.message() : std::string();
 }
 

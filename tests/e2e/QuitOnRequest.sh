@@ -29,7 +29,21 @@ status=0
 timeout -k 2 10 "$program" --no-such-option 2>"$work/error" >/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option exited with $status"
 grep -q "unknown option '--no-such-option'" "$work/error" || fail "the error said: $(cat "$work/error")"
-echo "command line: --help, --version, unknown option (status 2)"
+status=0
+timeout -k 2 10 "$program" -stylesheet /dev/zero 2>"$work/error" >/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "-stylesheet /dev/zero exited with $status"
+echo "command line: --help, --version, unknown option and Qt's -stylesheet (status 2)"
+
+# No display to be had: one line of ours and status 1, not the toolkit's abort.
+for display in "" ":4242"; do
+  status=0
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" timeout -k 2 30 "$program" \
+    2>"$work/error" >/dev/null || status=$?
+  [ "$status" -eq 1 ] || fail "DISPLAY='$display': status $status: $(cat "$work/error")"
+  [ "$(wc -l <"$work/error")" -eq 1 ] || fail "DISPLAY='$display': more than one line: $(cat "$work/error")"
+  grep -q "no display could be opened" "$work/error" || fail "DISPLAY='$display' said: $(cat "$work/error")"
+done
+echo "no display: $(cat "$work/error") (status 1)"
 
 start_x 1024x768x24
 
@@ -70,8 +84,15 @@ mkdir -p "$TMPDIR"
 for signal in TERM INT HUP; do
   copy_program "$program_dir"
   before=$(cd "$work/program" && md5sum ./*.dat)
+  # What saves killed part way leave: gone once the program has started.
+  for stale in .GAME1.GAM.Xy12Zq.tmp .Order.txt.Ab34Cd.tmp .game.dat.000000.tmp; do
+    echo half >"$work/program/$stale"
+  done
+  echo mine >"$work/program/.notes.tmp"
   start_program
   start_level "$caption" "$theme_caption" F2
+  left=$(cd "$work/program" && ls -A | grep '^\.' || true)
+  [ "$left" = ".notes.tmp" ] || fail "hidden files after start-up: $left"
   press_go
   sleep 1.5
   shot "playing-before-$signal"

@@ -265,7 +265,7 @@ struct OtherCopy {
   }
   FakeHost host;
   Engine engine;
-  TopTen topTen;
+  tavro::TopTen topTen;
 };
 
 TEST_F(TopTen, TwoCopiesEndingAtOnceBothKeepTheirEntries) {
