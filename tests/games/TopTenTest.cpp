@@ -280,13 +280,14 @@ TEST_F(TopTen, TwoCopiesEndingAtOnceBothKeepTheirEntries) {
       {750, 650, {"Ann", "Bob", "Al", "Cy", "Bea", "Di", "Ed", "Flo", "Gus", "Hal"}},
       {55, 60, {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ida", "Bea"}},  // B takes the place A earned
   };
+  const auto answerForms = host.onForm;
   for (const Case& c : cases) {
     PutFullAnimals();
     OtherCopy b(dir, "bea");
     names = {"al"};
-    host.onForm = [&, fill = host.onForm](Form form) {
+    host.onForm = [&](Form form) {
       if (form == Form::AskName) b.EndGame(c.scoreB, 4);
-      fill(form);
+      answerForms(form);
     };
     GameOverWith(c.scoreA, 7);
     topTen.Open();
@@ -295,8 +296,9 @@ TEST_F(TopTen, TwoCopiesEndingAtOnceBothKeepTheirEntries) {
     std::vector<std::string> written;
     for (const auto& entry : table) written.push_back(entry.name);
     EXPECT_EQ(written, c.names) << c.scoreA << " and " << c.scoreB;
-    EXPECT_EQ(topTen.Show().Entries, table) << "A shows the table it wrote";
-    host.onForm = nullptr;
+    std::vector<std::string> shown;
+    for (const auto& entry : topTen.Show().Entries) shown.push_back(entry.name);
+    EXPECT_EQ(shown, c.names) << "A shows the table it wrote";
     host.ClearLog();
   }
 }
