@@ -133,12 +133,15 @@ void HangingPrintServerTest::windowAnswersAndTheBuyerIsToldWithinTheBound() {
   qint64 toldAfter = -1;
   qint64 gapUntilTold = -1;
   QString told;
-  WhenModal<QMessageBox>([&](QMessageBox* box) {
-    toldAfter = clock.elapsed();
-    gapUntilTold = paints.LongestGap();
-    told = box->text();
-    box->button(QMessageBox::Ok)->click();
-  });
+  auto answerNextMessage = [&] {
+    WhenModal<QMessageBox>([&](QMessageBox* box) {
+      toldAfter = clock.elapsed();
+      gapUntilTold = paints.LongestGap();
+      told = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+  };
+  answerNextMessage();
   clock.start();
   paints.Start();
   Click(form.PrintReorder());
@@ -156,6 +159,7 @@ void HangingPrintServerTest::windowAnswersAndTheBuyerIsToldWithinTheBound() {
   // Printing again while the first job still waits for the server.
   QCOMPARE(DefaultPrinter::JobsWaiting(), 1);
   toldAfter = -1;
+  answerNextMessage();
   clock.restart();
   Click(form.PrintReorder());
   QTRY_VERIFY_WITH_TIMEOUT(toldAfter >= 0, 5000);
