@@ -279,7 +279,7 @@ void MainWindowTest::nameBoxTakesOnlyWhatTheTableStores() {
     QTest::sendKeyEvent(QTest::Click, ask.NameBox(), Qt::Key_unknown, text, Qt::NoModifier);
   };
   // "José" as a keyboard with a dead key may send it: "e", then the combining acute.
-  for (const QString& key : {"J", "o", "s", "e", "\u0301", "\u0141", "\u20AC", "\U0001F600"}) type(key);
+  for (const char* key : {"J", "o", "s", "e", "\u0301", "\u0141", "\u20AC", "\U0001F600"}) type(QString::fromUtf8(key));
   QCOMPARE(ask.NameBox()->text(), QString("Jos\u00E9\u20AC"));  // "Ł" and the emoji refused as typed
   QTest::keyClick(ask.NameBox(), Qt::Key_Return);
   QCOMPARE(QString::fromStdString(program.engine.PlayerName), QString("Jos\u00E9\u20AC"));
