@@ -32,7 +32,7 @@ play_to_name() {
     sleep 0.4
     xdo key Return
     sleep 0.2
-    NAME_FORM=$(xdo search --onlyvisible --pid "$app_pid" --name "^Enter Your Name\$" | tail -1 || true)
+    NAME_FORM=$(xdo search --all --onlyvisible --pid "$app_pid" --name "^Enter Your Name\$" | tail -1 || true)
     [ -n "$NAME_FORM" ] && return 0
   done
   fail "the game did not end in the name form"
