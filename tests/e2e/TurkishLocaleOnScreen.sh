@@ -21,7 +21,8 @@ if [ ! -f "$locales/tr_TR.UTF-8/LC_CTYPE" ]; then
   [ -f "$partial/LC_CTYPE" ] || fail "localedef could not make tr_TR.UTF-8 (Debian's locales)"
   mv -T "$partial" "$locales/tr_TR.UTF-8" 2>/dev/null || rm -rf "$partial"
 fi
-export LOCPATH=$locales LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8
+export LOCPATH=$locales
+export LANG=tr_TR.UTF-8 LC_ALL=tr_TR.UTF-8
 [ -z "$(locale 2>&1 >/dev/null)" ] || fail "tr_TR.UTF-8 cannot be used: $(locale 2>&1 >/dev/null)"
 echo "locale: $(locale | grep LC_CTYPE)"
 
