@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <QPointer>
+
 #include "order/OrderCommands.h"
 #include "uikit/BaseForm.h"
 
@@ -84,6 +86,7 @@ class OrderForm : public BaseForm, public order::OrderScreen {
   QLabel* label3_ = nullptr;
   std::vector<QWidget*> focusOrder_;
   int busy_ = 0;
+  QPointer<QWidget> focusBeforePrinting_;
 };
 
 // Opens the edition's form modally over `parent`, dated by the local clock and

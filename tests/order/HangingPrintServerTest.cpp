@@ -155,6 +155,7 @@ void HangingPrintServerTest::windowAnswersAndTheBuyerIsToldWithinTheBound() {
   QVERIFY(toldAfter < kBound.count() + 1500);
   QTRY_COMPARE(form.windowTitle(), caption);
   QVERIFY(form.PrintReorder()->isEnabled() && form.CancelButton()->isEnabled());
+  QCOMPARE(form.focusWidget(), form.PrintReorder());  // a second try is one key away
 
   // Printing again while the first job still waits for the server.
   QCOMPARE(DefaultPrinter::JobsWaiting(), 1);
