@@ -2,27 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <variant>
 
 #include "audio/MidiFile.h"
 #include "base/Files.h"
+#include "base/LetterCase.h"
 
 namespace tavro {
 
 namespace {
 
-bool SameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+bool SameWord(std::string_view a, std::string_view b) { return EqualNoCase(a, b); }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
+std::string_view Trimmed(std::string_view text) { return TrimAsciiSpace(text); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "base/Files.h"
 
+#include "base/LetterCase.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -60,19 +62,21 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string Utf8ToCp1252(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
-      continue;
-    }
-    // A malformed sequence is one "?" per byte and swallows nothing after it, and
-    // an overlong form never passes for the character it spells: bytes that are
-    // not UTF-8 never become a line end or a quote in a file.
-    int extra = 0;
+namespace {
+
+// The character at `i`, moving `i` past it; false (moving one byte) for a byte
+// that starts no well-formed character.
+bool NextCharacter(std::string_view text, std::size_t& i, char32_t& character) {
+  const unsigned char b = static_cast<unsigned char>(text[i]);
+  if (b < 0x80) {
+    character = b;
+    ++i;
+    return true;
+  }
+  // A malformed sequence is one "?" per byte and swallows nothing after it, and
+  // an overlong form never passes for the character it spells: bytes that are
+  // not UTF-8 never become a line end or a quote in a file.
+  int extra = 0;
     char32_t c = 0, least = 0;
     if (b >= 0xC2 && b <= 0xDF) { extra = 1; c = b & 0x1F; least = 0x80; }
     else if (b >= 0xE0 && b <= 0xEF) { extra = 2; c = b & 0x0F; least = 0x800; }
@@ -83,13 +87,79 @@ std::string Utf8ToCp1252(std::string_view text) {
       if ((next & 0xC0) != 0x80) whole = false;
       else c = (c << 6) | (next & 0x3F);
     }
-    if (!whole || c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      out += '?';
-      ++i;
+  if (!whole || c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++i;
+    return false;
+  }
+  character = c;
+  i += 1 + extra;
+  return true;
+}
+
+// The letters of Windows-1252 that are a base letter with one combining mark.
+struct Composed {
+  char32_t base, mark, letter;
+};
+constexpr Composed kComposed[] = {
+    {'A', 0x300, 0xC0}, {'A', 0x301, 0xC1}, {'A', 0x302, 0xC2}, {'A', 0x303, 0xC3}, {'A', 0x308, 0xC4},
+    {'A', 0x30A, 0xC5}, {'C', 0x327, 0xC7}, {'E', 0x300, 0xC8}, {'E', 0x301, 0xC9}, {'E', 0x302, 0xCA},
+    {'E', 0x308, 0xCB}, {'I', 0x300, 0xCC}, {'I', 0x301, 0xCD}, {'I', 0x302, 0xCE}, {'I', 0x308, 0xCF},
+    {'N', 0x303, 0xD1}, {'O', 0x300, 0xD2}, {'O', 0x301, 0xD3}, {'O', 0x302, 0xD4}, {'O', 0x303, 0xD5},
+    {'O', 0x308, 0xD6}, {'U', 0x300, 0xD9}, {'U', 0x301, 0xDA}, {'U', 0x302, 0xDB}, {'U', 0x308, 0xDC},
+    {'Y', 0x301, 0xDD}, {'a', 0x300, 0xE0}, {'a', 0x301, 0xE1}, {'a', 0x302, 0xE2}, {'a', 0x303, 0xE3},
+    {'a', 0x308, 0xE4}, {'a', 0x30A, 0xE5}, {'c', 0x327, 0xE7}, {'e', 0x300, 0xE8}, {'e', 0x301, 0xE9},
+    {'e', 0x302, 0xEA}, {'e', 0x308, 0xEB}, {'i', 0x300, 0xEC}, {'i', 0x301, 0xED}, {'i', 0x302, 0xEE},
+    {'i', 0x308, 0xEF}, {'n', 0x303, 0xF1}, {'o', 0x300, 0xF2}, {'o', 0x301, 0xF3}, {'o', 0x302, 0xF4},
+    {'o', 0x303, 0xF5}, {'o', 0x308, 0xF6}, {'u', 0x300, 0xF9}, {'u', 0x301, 0xFA}, {'u', 0x302, 0xFB},
+    {'u', 0x308, 0xFC}, {'y', 0x301, 0xFD}, {'y', 0x308, 0xFF}, {'S', 0x30C, 0x160}, {'s', 0x30C, 0x161},
+    {'Y', 0x308, 0x178}, {'Z', 0x30C, 0x17D}, {'z', 0x30C, 0x17E},
+};
+
+}  // namespace
+
+std::string Utf8ToCp1252(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    out += NextCharacter(text, i, c) ? ToCp1252(c) : '?';
+  }
+  return out;
+}
+
+bool FitsCp1252(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    if (!NextCharacter(text, i, c)) return false;
+    if (c == U'?') continue;
+    if (ToCp1252(c) == '?') return false;
+  }
+  return true;
+}
+
+std::string ComposeForCp1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    char32_t c = 0;
+    if (!NextCharacter(text, i, c)) {
+      out += text[start];
       continue;
     }
-    out += ToCp1252(c);
-    i += 1 + extra;
+    std::size_t next = i;
+    char32_t mark = 0;
+    if (next < text.size() && NextCharacter(text, next, mark)) {
+      bool composed = false;
+      for (const Composed& entry : kComposed)
+        if (entry.base == c && entry.mark == mark) {
+          AppendUtf8(out, entry.letter);
+          i = next;
+          composed = true;
+          break;
+        }
+      if (composed) continue;
+    }
+    out.append(text.substr(start, i - start));
   }
   return out;
 }
@@ -198,12 +268,10 @@ FileBytes Failed(FileState state) {
   return result;
 }
 
-}  // namespace
-
-FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+FileBytes ReadFileBytesAt(int folder, const char* name, std::size_t maxBytes) {
   // Non-blocking, so a FIFO without a writer cannot hold the game up; only a
   // regular file is then read.
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  Descriptor fd(::openat(folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.valid()) return Failed(errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable);
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Failed(FileState::Unreadable);
@@ -229,6 +297,12 @@ FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes)
     result.truncated = true;
   }
   return result;
+}
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes) {
+  return ReadFileBytesAt(AT_FDCWD, file.c_str(), maxBytes);
 }
 
 std::vector<std::string> SplitTextLines(std::string_view bytes) {
@@ -268,38 +342,94 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
   return std::move(text.lines);
 }
 
+bool IsTemporaryName(std::string_view name) {
+  const std::size_t tail = 1 + kTempTagLength + kTempSuffix.size();
+  if (name.size() < 1 + 1 + tail || name.front() != '.') return false;
+  const std::string_view file = name.substr(1, name.size() - 1 - tail);
+  if (file == "." || file == "..") return false;
+  const std::string_view tag = name.substr(name.size() - tail + 1, kTempTagLength);
+  for (char c : tag)
+    if (!IsAsciiLetter(c) && !IsAsciiDigit(c)) return false;
+  return IsTemporaryOf(name, file);
+}
+
+int RemoveLeftTemporaries(const std::filesystem::path& folder) {
+  Descriptor locked(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!locked.valid() || !LockFolder(locked.get())) return 0;
+  const int fd = ::openat(locked.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  DIR* listing = ::fdopendir(fd);
+  if (!listing) {
+    ::close(fd);
+    return 0;
+  }
+  int removed = 0;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(locked.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        ::unlinkat(locked.get(), entry->d_name, 0) == 0)
+      ++removed;
+  }
+  ::closedir(listing);
+  return removed;
+}
+
 bool IsTemporaryOf(std::string_view name, std::string_view file) {
   const std::size_t length = 1 + file.size() + 1 + kTempTagLength + kTempSuffix.size();
   return name.size() == length && name.front() == '.' && name.substr(1, file.size()) == file &&
          name[1 + file.size()] == '.' && name.substr(name.size() - kTempSuffix.size()) == kTempSuffix;
 }
 
-std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
-  auto failed = [](int error) { return std::error_code(error, std::generic_category()); };
-  const auto target = FinalTarget(file);
-  if (!target) return failed(ELOOP);
-  if (!target->has_filename()) return failed(EISDIR);
-  const std::string name = target->filename().string();
-  const std::filesystem::path folderPath = target->has_parent_path() ? target->parent_path() : ".";
+namespace {
 
-  Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return failed(errno);
-  if (!LockFolder(folder.get())) return failed(errno == EWOULDBLOCK ? ETIMEDOUT : errno);
-  RemoveStaleTemporaries(folder.get(), name);
+std::error_code Failure(int error) { return std::error_code(error, std::generic_category()); }
+
+// The folder of a file to be rewritten, opened and locked for writers.
+struct LockedFolder {
+  Descriptor folder;
+  std::string name;  // the file's name in it, links followed
+  std::error_code error;
+};
+
+void LockFolderOf(const std::filesystem::path& file, LockedFolder& locked) {
+  const auto target = FinalTarget(file);
+  if (!target) {
+    locked.error = Failure(ELOOP);
+    return;
+  }
+  if (!target->has_filename()) {
+    locked.error = Failure(EISDIR);
+    return;
+  }
+  locked.name = target->filename().string();
+  const std::filesystem::path folderPath = target->has_parent_path() ? target->parent_path() : ".";
+  locked.folder.Reset(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!locked.folder.valid()) {
+    locked.error = Failure(errno);
+    return;
+  }
+  if (!LockFolder(locked.folder.get())) locked.error = Failure(errno == EWOULDBLOCK ? ETIMEDOUT : errno);
+}
+
+// The write itself; the caller holds the folder's lock.
+std::error_code WriteLocked(int folder, const std::string& name, std::string_view bytes, NewFile made) {
+  RemoveStaleTemporaries(folder, name);
 
   struct stat old {};
-  const bool exists = ::fstatat(folder.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  const bool exists = ::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
   // A directory, FIFO or device under the name is never replaced.
-  if (exists && !S_ISREG(old.st_mode)) return failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+  if (exists && !S_ISREG(old.st_mode)) return Failure(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
 
   std::string temp;
   Descriptor out;
   for (int attempt = 0; attempt < 100 && !out.valid(); ++attempt) {
     temp = TempName(name);
-    out.Reset(::openat(folder.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!out.valid() && errno != EEXIST) return failed(errno);
+    out.Reset(::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                       made == NewFile::OwnerOnly ? 0600 : 0666));
+    if (!out.valid() && errno != EEXIST) return Failure(errno);
   }
-  if (!out.valid()) return failed(EEXIST);
+  if (!out.valid()) return Failure(EEXIST);
 
   int error = 0;
   if (exists) {
@@ -310,34 +440,51 @@ std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string
   if (!error) error = WriteAll(out.get(), bytes);
   if (!error && ::fsync(out.get()) != 0) error = errno;
   if (!out.Reset() && !error) error = errno;  // a delayed write error
-  if (!error && ::renameat(folder.get(), temp.c_str(), folder.get(), name.c_str()) != 0) error = errno;
+  if (!error && ::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) error = errno;
   if (error) {
-    ::unlinkat(folder.get(), temp.c_str(), 0);
-    return failed(error);
+    ::unlinkat(folder, temp.c_str(), 0);
+    return Failure(error);
   }
   // The rename itself reaches the disk only with the folder.
-  if (::fsync(folder.get()) != 0 && errno != EINVAL) return failed(errno);
+  if (::fsync(folder) != 0 && errno != EINVAL) return Failure(errno);
   return {};
+}
+
+}  // namespace
+
+std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes, NewFile made) {
+  LockedFolder locked;
+  LockFolderOf(file, locked);
+  if (locked.error) return locked.error;
+  return WriteLocked(locked.folder.get(), locked.name, bytes, made);
+}
+
+std::error_code UpdateFileBytes(const std::filesystem::path& file, std::size_t maxBytes, const FileChange& change) {
+  LockedFolder locked;
+  LockFolderOf(file, locked);
+  if (locked.error) return locked.error;
+  // Read through the folder already open, so the file read is the one written.
+  const FileBytes now = ReadFileBytesAt(locked.folder.get(), locked.name.c_str(), maxBytes);
+  const std::optional<std::string> next = change(now);
+  if (!next) return {};
+  return WriteLocked(locked.folder.get(), locked.name, *next, NewFile::Shared);
 }
 
 bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes) {
   return !TryWriteFileBytes(file, bytes);
 }
 
-bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  return !TryWriteFileBytes(file, JoinTextLines(lines));
+bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines, NewFile made) {
+  return !TryWriteFileBytes(file, JoinTextLines(lines), made);
 }
 
-std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  return TryWriteFileBytes(file, JoinTextLines(lines));
+std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                                  NewFile made) {
+  return TryWriteFileBytes(file, JoinTextLines(lines), made);
 }
 
 std::filesystem::path FindNoCase(const std::filesystem::path& directory, std::string_view name) {
-  auto lower = [](std::string_view s) {
-    std::string out(s);
-    for (char& c : out) if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-  };
+  auto lower = [](std::string_view s) { return AsciiLowerCase(s); };
   std::error_code error;
   if (std::filesystem::exists(directory / name, error)) return directory / name;
   const std::string wanted = lower(name);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,13 @@ namespace tavro {
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string Utf8ToCp1252(std::string_view text);
+// True when Windows-1252 holds every character of the text (so nothing would
+// become "?"); false for text that is not UTF-8.
+bool FitsCp1252(std::string_view text);
+// A letter typed as a base letter and a combining mark, as some keyboards and
+// input methods send it ("e" and U+0301), made the one character NFC makes of
+// it where Windows-1252 has that letter ("é"); everything else is kept.
+std::string ComposeForCp1252(std::string_view text);
 
 enum class FileState {
   Read,        // the file was read
@@ -65,16 +73,38 @@ std::string JoinTextLines(const std::vector<std::string>& lines);
 // killed writer are never read and are removed by the next write.
 // Returns the system's reason (and leaves the old file untouched) when anything
 // fails, also when the name holds something other than a regular file.
-std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
+// A file made new is readable by everyone (less the umask), or by its owner alone
+// for files that hold what others should not read (a card number, a game).
+enum class NewFile { Shared, OwnerOnly };
+std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string_view bytes,
+                                  NewFile made = NewFile::Shared);
 // The same, false when it failed.
 bool WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
 // JoinTextLines written with WriteFileBytes.
-bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+bool WriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                    NewFile made = NewFile::Shared);
 // The same write, telling why it failed: the system's error, or no error.
-std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+std::error_code TryWriteTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                                  NewFile made = NewFile::Shared);
+
+// A read-modify-write of one file under the folder's writer lock, so two copies
+// of the game that update the file at once both keep their change: `change` gets
+// the file as it stands now (as ReadFileBytes with maxBytes gives it) and returns
+// the new bytes, or nullopt to leave the file as it is. Readers meanwhile see the
+// whole old or the whole new content. `change` runs with the lock held: it must
+// be quick and must not wait for the player.
+// Example: UpdateFileBytes(file, 4096, [](const FileBytes& now) { return now.bytes + "x"; });
+using FileChange = std::function<std::optional<std::string>(const FileBytes& now)>;
+std::error_code UpdateFileBytes(const std::filesystem::path& file, std::size_t maxBytes, const FileChange& change);
 
 // True for the names WriteFileBytes gives its temporary files while writing `file`.
 bool IsTemporaryOf(std::string_view name, std::string_view file);
+// True for the name of a temporary file of any file: ".GAME1.GAM.Xy12Zw.tmp".
+bool IsTemporaryName(std::string_view name);
+// Removes the temporaries that writers killed part way left in `folder` (never
+// a folder, never a live writer's: it waits for the folder's writer lock).
+// Returns how many went.
+int RemoveLeftTemporaries(const std::filesystem::path& folder);
 
 // The entry of `directory` whose name equals `name` without regard to letter case;
 // `directory / name` when none does.

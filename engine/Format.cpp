@@ -1,6 +1,7 @@
 #include "engine/Format.h"
 
-#include <cctype>
+#include "base/LetterCase.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -27,9 +28,7 @@ std::string Counter(std::string_view prefix, long value) {
 }
 
 std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
+  return AsciiUpperCase(text);
 }
 
 }  // namespace tavro

@@ -193,7 +193,7 @@ SavedGameRead ReadSavedGameFile(const std::filesystem::path& file, std::string_v
 }
 
 bool WriteSavedGameFile(const std::filesystem::path& file, const SavedGame& game, std::string_view header) {
-  return WriteTextLines(file, SavedGameLines(game, header));
+  return WriteTextLines(file, SavedGameLines(game, header), NewFile::OwnerOnly);
 }
 
 std::string WithGameExtension(std::string path) {

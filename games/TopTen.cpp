@@ -1,5 +1,7 @@
 #include "games/TopTen.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "base/Files.h"
@@ -55,13 +57,20 @@ void TopTen::Open() {
   }
   if (engine_.session().Score != 0 && engine_.session().GameOverState != 0 && readable) {
     const int place = TopTenPlace(table, engine_.session().Score);
+    std::optional<std::string> name;
     if (place <= kTopTenPlaces) {
       // Whoever earns a place names it, even in a table that is out of order.
       host_.ShowForm(Form::AskName);
-      InsertTopTen(table, place, engine_.session().PlayerName, engine_.session().Score, entryLevel);
+      name = engine_.session().PlayerName;
+      InsertTopTen(table, place, *name, engine_.session().Score, entryLevel);
     }
-    if (!WriteTopTen(file, table))
-      host_.MessageBox(msg::kTopTenUnsaved, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
+    // Another copy of the game may have written the table while the name was
+    // typed: the entry goes into the table as it is now.
+    const TopTenUpdate update = UpdateTopTenFile(
+        file, shippedDirectory_.empty() ? std::filesystem::path() : FindNoCase(shippedDirectory_, show_.TableFile),
+        name, engine_.session().Score, entryLevel);
+    if (update.written) table = update.table;
+    else host_.MessageBox(msg::kTopTenUnsaved, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
     engine_.SetCursor(Cursor::Default);
   }
 

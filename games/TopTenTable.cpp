@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/Files.h"
+#include "base/LetterCase.h"
 
 namespace tavro {
 
@@ -18,32 +19,6 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 std::string WithoutLeadingBlanks(std::string_view line) {
   while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
   return std::string(line);
-}
-
-// Letter case in Windows-1252: ASCII, the Latin-1 letters, and the few letters
-// of 0x80 to 0x9F.
-unsigned char UpperCp1252(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
-  switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
-  }
-}
-
-unsigned char LowerCp1252(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-  switch (c) {
-    case 0x8A: return 0x9A;
-    case 0x8C: return 0x9C;
-    case 0x8E: return 0x9E;
-    case 0x9F: return 0xFF;
-    default: return c;
-  }
 }
 
 }  // namespace
@@ -105,6 +80,36 @@ bool WriteTopTen(const std::filesystem::path& file, const TopTenTable& table) {
   return WriteTextLines(file, TopTenLines(table));
 }
 
+TopTenUpdate UpdateTopTenFile(const std::filesystem::path& file, const std::filesystem::path& shippedFile,
+                              const std::optional<std::string>& name, double score, int level) {
+  TopTenUpdate update;
+  bool readable = true;
+  const std::error_code error = UpdateFileBytes(file, kMaxTableBytes, [&](const FileBytes& now) -> std::optional<std::string> {
+    TopTenFile read;
+    if (now.state == FileState::Read) {
+      read.state = FileState::Read;
+      read.table = ParseTopTen(SplitTextLines(now.bytes));
+    } else if (now.state == FileState::Missing && !shippedFile.empty()) {
+      read = ReadTopTenFile(shippedFile);
+    } else {
+      read.state = now.state;
+    }
+    // A table that is there but cannot be read is left alone: rewriting it would
+    // keep only the new entry.
+    readable = read.state != FileState::Unreadable;
+    if (!readable) return std::nullopt;
+    update.table = read.table;
+    const int place = TopTenPlace(update.table, score);
+    if (name && place <= kTopTenPlaces) {
+      InsertTopTen(update.table, place, *name, score, level);
+      update.entered = true;
+    }
+    return JoinTextLines(TopTenLines(update.table));
+  });
+  update.written = !error && readable;
+  return update;
+}
+
 int TopTenPlace(const TopTenTable& table, double score) {
   for (int place = 1; place <= kTopTenPlaces; ++place)
     if (ScoreValue(table[place - 1].score) <= score) return place;
@@ -127,7 +132,7 @@ std::string TopTenTag(int level) { return " 0-" + std::to_string(level); }
 
 std::optional<std::string> TopTenName(std::string_view typed) {
   if (typed.empty() || typed == " ") return std::nullopt;
-  std::string bytes = Utf8ToCp1252(typed);
+  std::string bytes = Utf8ToCp1252(ComposeForCp1252(typed));
   if (bytes.size() > static_cast<std::size_t>(kNameLength)) bytes.resize(kNameLength);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     auto c = static_cast<unsigned char>(bytes[i]);

@@ -64,6 +64,23 @@ TopTenTable ReadTopTen(const std::filesystem::path& file);
 // Rewrites the file atomically; false when it could not be written (the old file stays).
 bool WriteTopTen(const std::filesystem::path& file, const TopTenTable& table);
 
+struct TopTenUpdate {
+  bool written = false;  // false: the file was unreadable or could not be written, and is as it was
+  bool entered = false;  // the entry took a place
+  TopTenTable table;     // the table as written (as read when nothing was written)
+};
+
+// A game's entry put into the table as the file holds it at this moment: under
+// the folder's writer lock the table is read again (the shipped table at
+// `shippedFile` while the player has no file of their own, when one is given),
+// the entry inserted at the place its score earns there, and the file rewritten.
+// So two copies of the game ending at once both keep their entries, whatever
+// either read before its player typed a name. With no name the table is only
+// rewritten as it stands.
+// Example: UpdateTopTenFile(dir / "An.dat", {}, "Ann", 5000, 7) puts Ann in.
+TopTenUpdate UpdateTopTenFile(const std::filesystem::path& file, const std::filesystem::path& shippedFile,
+                              const std::optional<std::string>& name, double score, int level);
+
 // The place (1 to 10) a score earns: the first entry whose score is not above it,
 // so a tie goes above the old entry. kNoPlace when every entry is higher.
 int TopTenPlace(const TopTenTable& table, double score);

@@ -7,7 +7,8 @@
 namespace tavro::order {
 
 std::string SaveOrderFile(const std::filesystem::path& directory, const std::vector<std::string>& lines) {
-  const std::error_code error = TryWriteTextLines(directory / text::kOrderFile, lines);
+  // It may hold a card number.
+  const std::error_code error = TryWriteTextLines(directory / text::kOrderFile, lines, NewFile::OwnerOnly);
   return error ? error.message() : std::string();
 }
 
@@ -40,10 +41,12 @@ void OrderCommands::PrintToFile() {
 }
 
 void OrderCommands::PrintToPrinter() {
-  if (!Accepted()) return;
+  if (printing_ || !Accepted()) return;
   screen_.SetCancelCaption(text::kExit);
   screen_.SetBusy(true);
+  printing_ = true;
   const std::string failure = printer_.Print(Document());
+  printing_ = false;
   if (!failure.empty()) {
     screen_.SetBusy(false);
     screen_.ShowMessage(failure, text::kPrinterFailedTitle, true);

@@ -55,6 +55,7 @@ class OrderCommands {
   const DateSource& dates_;
   LinePrinter& printer_;
   std::filesystem::path directory_;
+  bool printing_ = false;  // a printer that waits runs the event loop meanwhile
 };
 
 }  // namespace tavro::order

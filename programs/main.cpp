@@ -7,17 +7,21 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
 
 #include "audio/sdl/SdlSoundSystem.h"
+#include "base/Files.h"
 #include "content/VolumeContent.h"
 #include "engine/MediaFiles.h"
+#include "order/qt/DefaultPrinter.h"
 #include "programs/App.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayScale.h"
 #include "shell/PlayerFiles.h"
+#include "shell/QuitSignals.h"
 #include "shell/Settings.h"
 #include "shell/StartupOrder.h"
 #include "shell/qt/Preferences.h"
@@ -57,7 +61,47 @@ void UseScale(const QString& programName, std::optional<double> asked) {
   } catch (...) {
     std::fputs("TAVRO: ended by an unexpected failure\n", stderr);
   }
+  tavro::QuitSignals::RemoveFolders();
   std::abort();
+}
+
+// Qt's messages while the application starts are held back: when no display can
+// be opened Qt ends the program with a fatal message that blames the
+// installation, and the player is told what is wrong instead, in one line.
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+QtMessageHandler qtHandler = nullptr;
+std::vector<HeldMessage>* held = nullptr;
+const char* programNameForMessages = "TAVRO";
+
+void WhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    const char* display = std::getenv("DISPLAY");
+    std::fprintf(stderr, "%s: no display could be opened (DISPLAY=\"%s\"); start the game from a desktop session.\n",
+                 programNameForMessages, display ? display : "");
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (held) held->push_back({type, context.category ? QByteArray(context.category) : QByteArray(), text});
+}
+
+void StartHoldingMessages(const char* programName) {
+  programNameForMessages = programName;
+  held = new std::vector<HeldMessage>;
+  qtHandler = qInstallMessageHandler(WhileStarting);
+}
+
+// The application started: what Qt said meanwhile goes out as it would have.
+void ReleaseMessages() {
+  qInstallMessageHandler(qtHandler);
+  std::unique_ptr<std::vector<HeldMessage>> messages(std::exchange(held, nullptr));
+  for (const HeldMessage& message : *messages) {
+    const QMessageLogContext context(nullptr, 0, nullptr, message.category.isEmpty() ? "default" : message.category.constData());
+    qt_message_output(message.type, context, message.text);
+  }
 }
 
 }  // namespace
@@ -91,7 +135,10 @@ int main(int argc, char** argv) {
   // keeping whole pixels leaves it 12 twips per pixel, where the game has its own
   // smaller layouts.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  const std::string programNameText(volume.programName);
+  StartHoldingMessages(programNameText.c_str());
   QApplication app(argc, argv);
+  ReleaseMessages();
   app.setApplicationName(programName);
 
   // The desktop's request to end (a signal, the end of the session) ends the
@@ -102,6 +149,7 @@ int main(int argc, char** argv) {
   tavro::QuitOnRequest quitOnRequest([&] {
     if (running && running->HasWindow()) running->Window().Leave();
     sound.reset();
+    tavro::QuitSignals::RemoveFolders();
     std::fflush(nullptr);
     std::_Exit(0);
   });
@@ -121,16 +169,27 @@ int main(int argc, char** argv) {
   // folder when the program is installed for every user.
   const tavro::PlayerFiles playerFiles = tavro::PlayerFiles::ForProgram(programDir, volume.programName);
   playerFiles.Seed(tavro::PlayerFiles::ShippedNames(volume));
+  // What a kill in the middle of a save left behind.
+  tavro::RemoveLeftTemporaries(playerFiles.Directory());
 
   tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()), playerFiles.Directory());
   running = &program;
 
   tavro::StartupScreens screens(volume, program.host, programDir, *sound, [&program] { return &program.Window(); });
   screens.settingsDirectory = playerFiles.ReadPath(tavro::files::kSettings).parent_path();
+  screens.settingsRead = [&program](const tavro::Settings& settings) { program.host.SettingsRead(settings); };
   tavro::StartupOrder order(program.engine, program.host, screens);
   screens.Attach(order);
   if (!order.Begin()) return 0;
   const int status = app.exec();
   running = nullptr;
+  // A print job still waiting for a print server that went away uses Qt's print
+  // support from its own thread: the program ends without tearing Qt down under it.
+  if (tavro::DefaultPrinter::JobsWaiting() > 0) {
+    sound.reset();
+    tavro::QuitSignals::RemoveFolders();
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   return status;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and be tested.
 # With --test it adds what only the tests need (a private CUPS server with a PDF
-# printer). Skips what is already installed, so a second run takes seconds.
+# printer, and localedef to make a Turkish locale). Skips what is already installed, so a second run takes seconds.
 set -euo pipefail
 
 packages=(
@@ -21,6 +21,7 @@ packages=(
 )
 test_packages=(
   cups printer-driver-cups-pdf
+  locales
 )
 for arg in "$@"; do
   case "$arg" in

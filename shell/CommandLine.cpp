@@ -13,11 +13,11 @@ namespace tavro {
 
 namespace {
 
-// Qt's own options, read by the toolkit when the application starts.
-constexpr std::array<std::string_view, 13> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "display", "style", "stylesheet", "session", "name", "geometry"};
-constexpr std::array<std::string_view, 5> kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// The few of Qt's own options a player needs, read by the toolkit when the
+// application starts: where the window goes, and the session manager's restart.
+// Every other one is refused: some read files (a style sheet from /dev/zero is
+// read without end) or load code (a plugin path).
+constexpr std::array<std::string_view, 3> kQtOptionsWithValue = {"display", "platform", "session"};
 
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -72,7 +72,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       std::string_view name = std::string_view(argument).substr(argument[1] == '-' ? 2 : 1);
       const bool inlineValue = name.find('=') != std::string_view::npos;
       name = name.substr(0, name.find('='));
-      if (Contains(kQtFlags, name) && !inlineValue) continue;
       if (Contains(kQtOptionsWithValue, name)) {
         if (!inlineValue) {
           if (i + 1 >= arguments.size()) return fail("option '" + argument + "' needs a value");

@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line. The game itself takes no arguments; these are
-// the desktop's usual ones. Qt's own options (-platform, -display, -style, ...)
-// pass through untouched for the toolkit to read.
+// the desktop's usual ones. Of Qt's own options only -display, -platform and
+// -session pass through for the toolkit to read; the others are refused.
 
 #include <optional>
 #include <string>

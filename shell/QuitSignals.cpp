@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <semaphore.h>
@@ -17,6 +19,12 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int pipeEnds[2] = {-1, -1};
 sem_t requested;
 
+std::mutex foldersLock;
+std::vector<std::filesystem::path>& Folders() {
+  static auto* folders = new std::vector<std::filesystem::path>;  // never destroyed: used at the very end
+  return *folders;
+}
+
 // Only async-signal-safe calls here: a write and a semaphore post.
 void OnSignal(int number) {
   const int saved = errno;
@@ -30,6 +38,7 @@ void LastResort(std::chrono::milliseconds grace) {
   while (sem_wait(&requested) != 0) {
   }
   std::this_thread::sleep_for(grace);
+  QuitSignals::RemoveFolders();
   _exit(0);
 }
 
@@ -64,6 +73,25 @@ bool QuitSignals::Install(std::chrono::milliseconds grace) {
 }
 
 int QuitSignals::ReadFd() { return pipeEnds[0]; }
+
+void QuitSignals::RemoveAtQuit(const std::filesystem::path& folder) {
+  const std::lock_guard lock(foldersLock);
+  Folders().push_back(folder);
+}
+
+void QuitSignals::Forget(const std::filesystem::path& folder) {
+  const std::lock_guard lock(foldersLock);
+  std::erase(Folders(), folder);
+}
+
+void QuitSignals::RemoveFolders() {
+  const std::lock_guard lock(foldersLock);
+  for (const auto& folder : Folders()) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+  }
+  Folders().clear();
+}
 
 int QuitSignals::Take() {
   int last = 0;

@@ -7,6 +7,7 @@
 // so even then no file is left half-written.
 
 #include <chrono>
+#include <filesystem>
 
 namespace tavro {
 
@@ -21,6 +22,14 @@ class QuitSignals {
 
   // Empties the pipe; the last signal that came, or 0 when none had.
   static int Take();
+
+  // A private folder of the program's (the help engine's records) that must not
+  // outlive it: removed by RemoveFolders, which the grace period's end calls too.
+  static void RemoveAtQuit(const std::filesystem::path& folder);
+  // The folder was removed in the ordinary way.
+  static void Forget(const std::filesystem::path& folder);
+  // Removes the folders now; for the ways out that skip destructors.
+  static void RemoveFolders();
 };
 
 }  // namespace tavro

@@ -11,6 +11,8 @@ namespace tavro {
 
 namespace {
 
+constexpr std::size_t kMaxSettingsBytes = 4096;
+
 std::optional<int> ParseField(std::string_view field) {
   while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) field.remove_prefix(1);
   while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) field.remove_suffix(1);
@@ -43,13 +45,30 @@ std::string FormatSettings(const Settings& settings) {
 }
 
 Settings ReadSettings(const std::filesystem::path& directory) {
-  auto lines = ReadTextLines(FindNoCase(directory, files::kSettings), 4096);
+  auto lines = ReadTextLines(FindNoCase(directory, files::kSettings), kMaxSettingsBytes);
   if (!lines || lines->empty()) return {};
   return ParseSettings(lines->front()).value_or(Settings{});
 }
 
 bool WriteSettings(const std::filesystem::path& directory, const Settings& settings) {
   return WriteTextLines(FindNoCase(directory, files::kSettings), {FormatSettings(settings)});
+}
+
+bool UpdateSettings(const std::filesystem::path& directory, const std::optional<Settings>& known, const Settings& wanted) {
+  const auto change = [&](const FileBytes& now) -> std::optional<std::string> {
+    Settings next = wanted;
+    if (known && now.state == FileState::Read) {
+      const std::vector<std::string> lines = SplitTextLines(now.bytes);
+      // A damaged file is replaced whole, as a first write would.
+      if (const auto current = lines.empty() ? std::nullopt : ParseSettings(lines.front())) {
+        next = *current;
+        if (wanted.soundsOn != known->soundsOn) next.soundsOn = wanted.soundsOn;
+        if (wanted.musicOn != known->musicOn) next.musicOn = wanted.musicOn;
+      }
+    }
+    return JoinTextLines({FormatSettings(next)});
+  };
+  return !UpdateFileBytes(FindNoCase(directory, files::kSettings), kMaxSettingsBytes, change);
 }
 
 }  // namespace tavro

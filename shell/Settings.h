@@ -22,5 +22,10 @@ std::string FormatSettings(const Settings& settings);
 Settings ReadSettings(const std::filesystem::path& directory);
 // Rewrites "game.dat" atomically; false when it could not be written.
 bool WriteSettings(const std::filesystem::path& directory, const Settings& settings);
+// A change of this copy's flags from `known` (as it last read or wrote them) to
+// `wanted`, made on the file as it stands now, under the folder's writer lock:
+// only the flags this copy changed are written, so a flag another copy of the
+// game changed meanwhile is kept. With no `known` both flags are written.
+bool UpdateSettings(const std::filesystem::path& directory, const std::optional<Settings>& known, const Settings& wanted);
 
 }  // namespace tavro

@@ -1,16 +1,45 @@
 #include "games/qt/AskNameForm.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QEvent>
+#include <QValidator>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/Files.h"
 #include "games/TopTen.h"
 #include "uikit/Fonts.h"
 #include "uikit/Twips.h"
 
 namespace tavro {
+
+namespace {
+
+// The name box takes only what the top-ten table can store, so the name the
+// player sees is the name saved: letters typed with a separate mark are joined
+// (NFC), and a character Windows-1252 has no byte for is refused as it is typed,
+// with the system's alert.
+class StorableName : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& input, int& pos) const override {
+    const QString composed = input.normalized(QString::NormalizationForm_C);
+    if (composed != input) {
+      pos = std::clamp(pos - static_cast<int>(input.size() - composed.size()), 0, static_cast<int>(composed.size()));
+      input = composed;
+    }
+    if (FitsCp1252(input.toStdString())) return Acceptable;
+    QApplication::beep();
+    return Invalid;
+  }
+};
+
+}  // namespace
 
 AskNameForm::AskNameForm(TopTen& topTen, QWidget* parent)
     : BaseForm(parent, Closing::OnlyByButton), topTen_(topTen) {
@@ -45,6 +74,7 @@ AskNameForm::AskNameForm(TopTen& topTen, QWidget* parent)
   text1_ = new QLineEdit(panel);
   text1_->setObjectName("Text1");
   text1_->setMaxLength(kNameLength);
+  text1_->setValidator(new StorableName(text1_));
   text1_->setFont(SansFont(12, true));
   text1_->setGeometry(60, 76, size.width() - 72, 30);
 

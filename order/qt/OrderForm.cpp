@@ -334,6 +334,15 @@ void OrderForm::SetBusy(bool busy) {
   }
 }
 
+void OrderForm::ShowPrinting(bool printing) {
+  const QString caption = Q(order::TextsOf(edition_).formCaption);
+  setWindowTitle(printing ? caption + " - Printing..." : caption);
+  // A disabled button gives its focus away: it comes back afterwards.
+  if (printing) focusBeforePrinting_ = QApplication::focusWidget();
+  for (QPushButton* button : {printReorder_, fileButton_, cancel_}) button->setEnabled(!printing);
+  if (!printing && focusBeforePrinting_) focusBeforePrinting_->setFocus(Qt::OtherFocusReason);
+}
+
 void OrderForm::FocusName() { fields_[order::FirstName]->setFocus(Qt::OtherFocusReason); }
 
 void OrderForm::FocusCancel() { cancel_->setFocus(Qt::OtherFocusReason); }
@@ -393,6 +402,7 @@ void ShowOrderForm(Edition edition, const std::filesystem::path& directory, QWid
   const order::LocalDate today;
   DefaultPrinter printer;
   OrderForm form(edition, today, printer, directory, parent);
+  printer.printing = [&form](bool printing) { form.ShowPrinting(printing); };
   form.exec();
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <QPointer>
+
 #include "order/OrderCommands.h"
 #include "uikit/BaseForm.h"
 
@@ -51,6 +53,9 @@ class OrderForm : public BaseForm, public order::OrderScreen {
   void FocusName() override;
   void FocusCancel() override;
   void ShowMessage(std::string_view text, std::string_view title, bool warning) override;
+  // While the print system is asked: the caption says so and the three buttons
+  // wait, so an order is never sent twice; the form goes on repainting.
+  void ShowPrinting(bool printing);
 
  protected:
   bool focusNextPrevChild(bool next) override;
@@ -81,6 +86,7 @@ class OrderForm : public BaseForm, public order::OrderScreen {
   QLabel* label3_ = nullptr;
   std::vector<QWidget*> focusOrder_;
   int busy_ = 0;
+  QPointer<QWidget> focusBeforePrinting_;
 };
 
 // Opens the edition's form modally over `parent`, dated by the local clock and

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "base/Files.h"
+#include "shell/QuitSignals.h"
 #include "shell/qt/HelpViewer.h"
 #include "shell/qt/MainForm.h"
 
@@ -12,7 +13,12 @@ namespace tavro {
 HelpDesk::HelpDesk(std::filesystem::path programDir, QWidget* mainWindow)
     : programDir_(std::move(programDir)), mainWindow_(mainWindow) {}
 
-HelpDesk::~HelpDesk() = default;
+HelpDesk::~HelpDesk() {
+  viewers_.clear();  // their help engines have files open in the folder
+  if (records_ && records_->isValid()) QuitSignals::Forget(records_->path().toStdString());
+}
+
+QString HelpDesk::RecordsFolder() const { return records_ && records_->isValid() ? records_->path() : QString(); }
 
 void HelpDesk::BringMainWindowToFront() {
   if (!mainWindow_) return;
@@ -24,8 +30,12 @@ void HelpDesk::OpenAtContents(std::string_view file) {
   auto found = viewers_.find(file);
   if (found == viewers_.end()) {
     const std::filesystem::path path = FindNoCase(programDir_, file);
-    const QString records = records_.isValid() ? records_.filePath(QString::fromStdString(std::string(file)) + ".qhc")
-                                               : QString();
+    if (!records_) {
+      records_ = std::make_unique<QTemporaryDir>();
+      if (records_->isValid()) QuitSignals::RemoveAtQuit(records_->path().toStdString());
+    }
+    const QString records = records_->isValid() ? records_->filePath(QString::fromStdString(std::string(file)) + ".qhc")
+                                                : QString();
     auto viewer = std::make_unique<HelpViewer>(QString::fromStdString(path.string()), records);
     // F1 inside any help window opens the guide to the help window.
     QObject::connect(viewer.get(), &HelpViewer::HelpOnHelp, viewer.get(),

@@ -1,8 +1,8 @@
 #pragma once
 // The help windows of the program: one window per help file, created the first
 // time it is asked for and kept until the program ends, so a second F1 brings
-// back the same window. The help engine's records live in a private folder
-// that is removed when the program ends.
+// back the same window. The help engine's records live in a private folder,
+// made when help is first opened and removed however the program ends.
 
 #include <filesystem>
 #include <map>
@@ -26,6 +26,9 @@ class HelpDesk : public HelpWindows {
   HelpDesk(std::filesystem::path programDir, QWidget* mainWindow);
   ~HelpDesk() override;
 
+  // The help engine's folder; empty until help has been opened.
+  QString RecordsFolder() const;
+
   void BringMainWindowToFront() override;
   void OpenAtContents(std::string_view file) override;
 
@@ -35,7 +38,7 @@ class HelpDesk : public HelpWindows {
  private:
   std::filesystem::path programDir_;
   QPointer<QWidget> mainWindow_;
-  QTemporaryDir records_;
+  std::unique_ptr<QTemporaryDir> records_;
   std::map<std::string, std::unique_ptr<HelpViewer>, std::less<>> viewers_;
 };
 

@@ -24,7 +24,18 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <utility>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QTimer>
 
 namespace tavro {
 
@@ -33,6 +44,29 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 560;
 constexpr int kPaneWidth = 220;
+constexpr std::chrono::seconds kPrintSystemWait{5};
+
+// Whether the print system tells its default printer within `within`; the event
+// loop runs meanwhile. A question left unanswered goes on on its own thread.
+bool PrintSystemAnswers(std::chrono::seconds within) {
+  auto answered = std::make_shared<std::atomic<bool>>(false);
+  std::thread([answered] {
+    (void)QPrinterInfo::defaultPrinter();
+    *answered = true;
+  }).detach();
+  QEventLoop loop;
+  QTimer look;
+  QElapsedTimer clock;
+  clock.start();
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (*answered || clock.elapsed() >= std::chrono::milliseconds(within).count()) loop.quit();
+  });
+  look.start(20);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  loop.exec();
+  QApplication::restoreOverrideCursor();
+  return *answered;
+}
 
 // Topics come out of the help file; anything else the page names is not ours to fetch.
 class TopicBrowser : public QTextBrowser {
@@ -67,8 +101,11 @@ HelpViewer::HelpViewer(const QString& helpFile, const QString& collectionFile, Q
   setWindowRole("Help");
   engine_ = new QHelpEngine(collectionFile, this);
   engine_->setReadOnly(false);
-  const QString name = QHelpEngineCore::namespaceName(helpFile);
-  loaded_ = engine_->setupData() && !name.isEmpty() &&
+  // Only a regular file is handed to the help engine, which would wait for ever
+  // on a FIFO.
+  const bool regular = QFileInfo(helpFile).isFile();
+  const QString name = regular ? QHelpEngineCore::namespaceName(helpFile) : QString();
+  loaded_ = regular && engine_->setupData() && !name.isEmpty() &&
             (engine_->registeredDocumentations().contains(name) || engine_->registerDocumentation(helpFile));
   if (loaded_) {
     for (const QUrl& page : engine_->files(name, QString(), QStringLiteral("html"))) {
@@ -234,6 +271,13 @@ void HelpViewer::ShowTopics(const QList<QHelpLink>& topics, const QString& keywo
 void HelpViewer::Print(QPrinter& printer) { browser_->print(&printer); }
 
 void HelpViewer::PrintWithDialog() {
+  // The print dialog asks the print system on this thread: a server that went
+  // away would hold the window for minutes. It is asked on a thread first.
+  if (!PrintSystemAnswers(kPrintSystemWait)) {
+    QMessageBox::warning(this, tr("Print Topic"),
+                         tr("The print system did not answer within %1 seconds.").arg(kPrintSystemWait.count()));
+    return;
+  }
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(tr("Print Topic"));

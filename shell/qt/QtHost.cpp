@@ -78,7 +78,12 @@ void QtHost::MusicCommand(std::string_view command) { sound_.MusicCommand(comman
 long QtHost::MusicPosition() { return sound_.MusicPosition(); }
 long QtHost::MusicLength() { return sound_.MusicLength(); }
 
-bool QtHost::WriteSettings(int soundsOn, int musicOn) { return tavro::WriteSettings(PlayerDirectory(), {soundsOn, musicOn}); }
+bool QtHost::WriteSettings(int soundsOn, int musicOn) {
+  const Settings wanted{soundsOn, musicOn};
+  if (!UpdateSettings(PlayerDirectory(), settingsKnown_, wanted)) return false;
+  settingsKnown_ = wanted;
+  return true;
+}
 
 Answer QtHost::MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) {
   if (form_) form_->Render();

@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include <QImage>
 
 #include "audio/SoundSystem.h"
 #include "engine/Host.h"
+#include "shell/Settings.h"
 #include "shell/qt/TimedWait.h"
 #include "uikit/FormRegistry.h"
 #include "uikit/FormServices.h"
@@ -37,6 +39,9 @@ class QtHost : public Host, public FormServices {
   void SetPlayerDirectory(std::filesystem::path directory) { playerDir_ = std::move(directory); }
   const std::filesystem::path& PlayerDirectory() const { return playerDir_.empty() ? programDir_ : playerDir_; }
   SoundSystem& sound() { return sound_; }
+  // The flags as read from game.dat at start-up: a later toggle writes only the
+  // flag it changed, keeping what another copy of the game wrote meanwhile.
+  void SettingsRead(const Settings& settings) { settingsKnown_ = settings; }
 
   // The modal forms the engine opens, registered by the program.
   FormRegistry& Forms() { return forms_; }
@@ -81,6 +86,7 @@ class QtHost : public Host, public FormServices {
   FormRegistry forms_;
   std::mt19937_64 generator_;
   TimedWait wait_;
+  std::optional<Settings> settingsKnown_;
 };
 
 }  // namespace tavro

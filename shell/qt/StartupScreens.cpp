@@ -89,7 +89,9 @@ void StartupScreens::OpenIntro() {
 }
 
 Settings StartupScreens::ReadSettings() {
-  return tavro::ReadSettings(settingsDirectory.empty() ? programDir_ : settingsDirectory);
+  const Settings settings = tavro::ReadSettings(settingsDirectory.empty() ? programDir_ : settingsDirectory);
+  if (settingsRead) settingsRead(settings);
+  return settings;
 }
 
 void StartupScreens::CreateMainWindow() { mainWindow_(); }

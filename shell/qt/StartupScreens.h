@@ -36,6 +36,8 @@ class StartupScreens : public StartupShell {
   // Where game.dat is read from when not the program's directory (an installed
   // program reads the player's own copy).
   std::filesystem::path settingsDirectory;
+  // Told what game.dat held when it was read.
+  std::function<void(const Settings&)> settingsRead;
 
   // For tests: the display's bits per pixel instead of the screen's.
   std::function<int()> displayDepth;

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <thread>
 
 #include "tests/support/FileBytes.h"
@@ -227,6 +229,91 @@ TEST_F(FilesTest, WriterWaitsForTheFolderLock) {
   writer.join();
   EXPECT_TRUE(written);
   EXPECT_EQ(Contents(file), "new\r\n");
+}
+
+TEST_F(FilesTest, StartUpRemovesEveryLeftTemporaryAndNothingElse) {
+  for (const char* name : {".GAME1.GAM.Xy12Zq.tmp", ".Order.txt.Ab34Cd.tmp", ".game.dat.000000.tmp", ".An.dat.zzzzzz.tmp"})
+    Put(dir / name, "half");
+  const std::vector<std::string> kept = {
+      ".Order.txt.Ab3-Cd.tmp",  // not our tag
+      ".Order.txt.Ab34C.tmp",   // too short a tag
+      ".hidden",                // the player's own
+      "An.dat",
+      "GAME1.GAM.Xy12Zq.tmp",   // not hidden
+  };
+  for (const std::string& name : kept) Put(dir / name, "keep");
+  fs::create_directories(dir / ".Ci.dat.Ab34Cd.tmp");  // a folder is never removed
+  EXPECT_EQ(RemoveLeftTemporaries(dir), 4);
+  std::vector<std::string> expected = kept;
+  expected.push_back(".Ci.dat.Ab34Cd.tmp");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(dir), expected);
+}
+
+TEST_F(FilesTest, LeftTemporariesWaitForALiveWriter) {
+  Put(dir / ".An.dat.Xy12Zq.tmp", "being written");
+  const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(folder, LOCK_EX), 0);  // another copy of the game is writing
+  int removed = -1;
+  std::thread tidy([&] { removed = RemoveLeftTemporaries(dir); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(fs::exists(dir / ".An.dat.Xy12Zq.tmp")) << "a live writer's temporary went";
+  ::close(folder);
+  tidy.join();
+  EXPECT_EQ(removed, 1);
+}
+
+TEST_F(FilesTest, PrivateFilesAreMadeOwnerOnlyAndAnExistingModeIsKept) {
+  const mode_t before = ::umask(022);
+  struct Case {
+    NewFile made;
+    bool exists;
+    unsigned oldMode, mode;
+  };
+  const Case cases[] = {
+      {NewFile::OwnerOnly, false, 0, 0600},
+      {NewFile::OwnerOnly, true, 0640, 0640},
+      {NewFile::Shared, false, 0, 0644},
+      {NewFile::Shared, true, 0600, 0600},
+  };
+  for (const Case& c : cases) {
+    const auto file = dir / "Order.txt";
+    fs::remove(file);
+    if (c.exists) {
+      Put(file, "old");
+      fs::permissions(file, fs::perms(c.oldMode));
+    }
+    EXPECT_FALSE(TryWriteTextLines(file, {"new"}, c.made));
+    EXPECT_EQ(Mode(file), c.mode) << (c.made == NewFile::OwnerOnly ? "owner only" : "shared") << " " << c.exists;
+  }
+  ::umask(before);
+}
+
+TEST_F(FilesTest, UpdateChangesTheFileAsItStandsUnderTheLock) {
+  const auto file = dir / "An.dat";
+  Put(file, "a");
+  // Many updates from two threads: none is lost.
+  auto append = [&](char c) {
+    for (int i = 0; i < 50; ++i)
+      ASSERT_FALSE(UpdateFileBytes(file, 4096, [c](const FileBytes& now) { return now.bytes + c; }));
+  };
+  std::thread one(append, 'x'), two(append, 'y');
+  one.join();
+  two.join();
+  const std::string bytes = Contents(file);
+  EXPECT_EQ(bytes.size(), 101u);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 'x'), 50);
+
+  // nullopt leaves the file alone; a missing file is offered as missing.
+  EXPECT_FALSE(UpdateFileBytes(file, 4096, [](const FileBytes&) { return std::optional<std::string>(); }));
+  EXPECT_EQ(Contents(file).size(), 101u);
+  FileState seen = FileState::Read;
+  EXPECT_FALSE(UpdateFileBytes(dir / "new.dat", 4096, [&](const FileBytes& now) {
+    seen = now.state;
+    return std::optional<std::string>("made");
+  }));
+  EXPECT_EQ(seen, FileState::Missing);
+  EXPECT_EQ(Contents(dir / "new.dat"), "made");
 }
 
 }  // namespace

@@ -145,8 +145,25 @@ TEST(TopTenNameRule, RefusesEmptyAndOneSpaceAndCapitalises) {
       {"\xC3\xA9LODIE", "\xC3\x89lodie"},  // "éLODIE" gives "Élodie"
       {"a\r\nb", "A  b"},                  // never a line break in the file
       {"x", "X"},
+      {"Jose\xCC\x81", "Jos\xC3\xA9"},     // "e" and a combining acute: "José", not "Jose?"
+      {"S\xCC\x8C\xC3\xA1rka", "\xC5\xA0\xC3\xA1rka"},  // "Š" typed in two: "Šárka"
+      {"e\xCC\x81\xCC\x81", "\xC3\x89?"},   // a second mark has no place in the table
   };
   for (auto [typed, name] : cases) EXPECT_EQ(TopTenName(typed), std::optional<std::string>(name)) << typed;
+}
+
+TEST(TopTenNameRule, TellsTheCharactersTheTableCanStore) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Ann", true},
+      {"\xC3\x89lodie \xE2\x82\xAC", true},  // "Élodie €"
+      {"Jos\xC3\xA9?", true},
+      {"\xC5\x81ukasz", false},                  // "Ł"
+      {"\xE5\xB1\xB1", false},                    // a CJK character
+      {"\xF0\x9F\x98\x80", false},               // an emoji
+      {"\xC2\x81", false},                         // a C1 control
+      {"\xFF", false},                              // not UTF-8
+  };
+  for (auto [typed, fits] : cases) EXPECT_EQ(FitsCp1252(typed), fits) << typed;
 }
 
 TEST(TopTenPlaceLine, NamesThePlace) {

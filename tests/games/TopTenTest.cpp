@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "games/TopTenTable.h"
 #include "tests/support/FileBytes.h"
@@ -243,6 +245,62 @@ TEST_F(TopTen, PlayerWithoutTheirOwnCopyReadsTheShippedTableAndWritesTheirOwn) {
   GameOverWith(0);
   players.Open();
   EXPECT_EQ(players.Show().Entries[3].name, "Speller");
+}
+
+// A second copy of the game on the same folder: its own engine, host and name.
+struct OtherCopy {
+  OtherCopy(const std::filesystem::path& dir, std::string typed) : engine(host, Volume1()), topTen(engine, host, dir) {
+    engine.Reset();
+    host.onForm = [this, typed](Form form) {
+      if (form == Form::AskName) topTen.SubmitName(typed);
+    };
+  }
+  void EndGame(double score, int level) {
+    Arrange(engine).session().Theme = 1;
+    Arrange(engine).session().Level = static_cast<std::int16_t>(level);
+    Arrange(engine).session().GameInProgress = 1;
+    Arrange(engine).session().GameOverState = 1;
+    Arrange(engine).session().Score = score;
+    topTen.Open();
+  }
+  FakeHost host;
+  Engine engine;
+  tavro::TopTen topTen;
+};
+
+TEST_F(TopTen, TwoCopiesEndingAtOnceBothKeepTheirEntries) {
+  // Copy A reads the table and asks its name; meanwhile copy B ends a game, takes
+  // its name and writes the table. A's entry then goes into B's table.
+  struct Case {
+    double scoreA, scoreB;
+    std::vector<std::string> names;  // the table's names afterwards, best first
+  };
+  const Case cases[] = {
+      {650, 750, {"Ann", "Bob", "Bea", "Cy", "Al", "Di", "Ed", "Flo", "Gus", "Hal"}},
+      {750, 650, {"Ann", "Bob", "Al", "Cy", "Bea", "Di", "Ed", "Flo", "Gus", "Hal"}},
+      {55, 60, {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ida", "Bea"}},  // B takes the place A earned
+  };
+  const auto answerForms = host.onForm;
+  for (const Case& c : cases) {
+    PutFullAnimals();
+    OtherCopy b(dir, "bea");
+    names = {"al"};
+    host.onForm = [&](Form form) {
+      if (form == Form::AskName) b.EndGame(c.scoreB, 4);
+      answerForms(form);
+    };
+    GameOverWith(c.scoreA, 7);
+    topTen.Open();
+
+    const TopTenTable table = ReadTopTen(dir / "An.dat");
+    std::vector<std::string> written;
+    for (const auto& entry : table) written.push_back(entry.name);
+    EXPECT_EQ(written, c.names) << c.scoreA << " and " << c.scoreB;
+    std::vector<std::string> shown;
+    for (const auto& entry : topTen.Show().Entries) shown.push_back(entry.name);
+    EXPECT_EQ(shown, c.names) << "A shows the table it wrote";
+    host.ClearLog();
+  }
 }
 
 }  // namespace

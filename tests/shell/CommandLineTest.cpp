@@ -25,7 +25,7 @@ TEST(CommandLine, ReadsTheOptionsAndLeavesQtItsOwn) {
       {{"--scale", "3x"}, Action::Run, 3.0},
       {{"--scale", "auto"}, Action::Run, kDesktopScale},
       {{"-platform", "offscreen", "--scale", "1"}, Action::Run, 1.0},
-      {{"--style=fusion", "-display", ":3", "-reverse", "-session", "abc"}, Action::Run, std::nullopt},
+      {{"--platform=xcb", "-display", ":3", "-session", "abc"}, Action::Run, std::nullopt},
   };
   for (const Case& c : cases) {
     const CommandLine line = ParseCommandLine(c.arguments);
@@ -45,6 +45,12 @@ TEST(CommandLine, RefusesWhatItDoesNotKnowWithAOneLineReason) {
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
       {{"-x"}, "unknown option '-x'"},
       {{"--reverse=1"}, "unknown option '--reverse=1'"},
+      // Qt's options that read files or load code, or that no player needs.
+      {{"-stylesheet", "/dev/zero"}, "unknown option '-stylesheet'"},
+      {{"--style=fusion"}, "unknown option '--style=fusion'"},
+      {{"-platformpluginpath", "/tmp"}, "unknown option '-platformpluginpath'"},
+      {{"-qwindowicon", "/dev/zero"}, "unknown option '-qwindowicon'"},
+      {{"-reverse"}, "unknown option '-reverse'"},
       {{"savegame.gam"}, "unexpected argument 'savegame.gam'"},
       {{"--scale"}, "option '--scale' needs a factor (1, 1.5, 2, 3 or auto)"},
       {{"--scale", "2.5"}, "invalid scale '2.5' (use 1, 1.5, 2, 3 or auto)"},

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -80,6 +81,27 @@ TEST(QuitSignals, ABusyProgramEndsWithStatusZeroAfterTheGracePeriod) {
   ASSERT_TRUE(WIFEXITED(ended.status));
   EXPECT_EQ(WEXITSTATUS(ended.status), 0);
   EXPECT_LT(ended.after, 1s);
+}
+
+TEST(QuitSignals, PrivateFoldersGoAlsoWhenTheGracePeriodEndsTheProgram) {
+  const std::filesystem::path base = std::filesystem::temp_directory_path() / ("tavro-quit-" + std::to_string(getpid()));
+  const std::filesystem::path kept = base / "kept", removed = base / "removed", forgotten = base / "forgotten";
+  for (const auto& folder : {kept, removed, forgotten}) std::filesystem::create_directories(folder / "inside");
+  const Ended ended = InChild([&] {
+    QuitSignals::Install(200ms);
+    QuitSignals::RemoveAtQuit(removed);
+    QuitSignals::RemoveAtQuit(forgotten);
+    QuitSignals::Forget(forgotten);
+    kill(getpid(), SIGTERM);
+    std::this_thread::sleep_for(10s);
+    return 7;
+  });
+  ASSERT_TRUE(WIFEXITED(ended.status));
+  EXPECT_EQ(WEXITSTATUS(ended.status), 0);
+  EXPECT_FALSE(std::filesystem::exists(removed));
+  EXPECT_TRUE(std::filesystem::exists(forgotten / "inside"));
+  EXPECT_TRUE(std::filesystem::exists(kept / "inside"));
+  std::filesystem::remove_all(base);
 }
 
 }  // namespace

@@ -93,5 +93,30 @@ TEST(SettingsFile, FailedWriteReportsFalseAndLeavesNothingBehind) {
   EXPECT_FALSE(WriteSettings(dir / "no" / "such" / "dir", {0, 0}));
 }
 
+TEST(SettingsFile, TwoCopiesTogglingDifferentFlagsBothKeepTheirChange) {
+  // Both copies started with both flags on; one turns the sounds off, the other
+  // the music, each writing after the other has.
+  TempDir dir;
+  ASSERT_TRUE(WriteSettings(dir.path(), {1, 1}));
+  const Settings started{1, 1};
+  ASSERT_TRUE(UpdateSettings(dir.path(), started, {0, 1}));
+  ASSERT_TRUE(UpdateSettings(dir.path(), started, {1, 0}));
+  EXPECT_EQ(ReadAll(dir / "game.dat"), "0,0,0\r\n");
+
+  // A copy that turns its sounds back on leaves the other's music alone.
+  ASSERT_TRUE(UpdateSettings(dir.path(), Settings{0, 1}, {1, 1}));
+  EXPECT_EQ(ReadAll(dir / "game.dat"), "1,0,0\r\n");
+
+  // A missing or damaged file is written whole.
+  for (const char* bytes : {"", "junk\r\n"}) {
+    WriteAll(dir / "game.dat", bytes);
+    ASSERT_TRUE(UpdateSettings(dir.path(), Settings{0, 0}, {0, 1}));
+    EXPECT_EQ(ReadAll(dir / "game.dat"), "0,1,0\r\n") << bytes;
+  }
+  std::filesystem::remove(dir / "game.dat");
+  ASSERT_TRUE(UpdateSettings(dir.path(), Settings{1, 1}, {1, 0}));
+  EXPECT_EQ(ReadAll(dir / "game.dat"), "1,0,0\r\n");
+}
+
 }  // namespace
 }  // namespace tavro::testing

@@ -3,11 +3,21 @@
 // away; contents, links, back and forward, index, search and printing in the
 // window; and F1 and the Help menu on the main window while a game runs.
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -26,6 +36,7 @@
 #include "engine/Engine.h"
 #include "engine/GameTables.h"
 #include "programs/App.h"
+#include "shell/qt/HelpDesk.h"
 #include "shell/qt/HelpViewer.h"
 #include "shell/qt/MainForm.h"
 #include "tests/support/SilentSoundSystem.h"
@@ -130,6 +141,7 @@ class HelpTest : public QObject {
   void indexAndSearchFindBombs();
   void printsTheTopicOnShow();
   void missingHelpFileSaysSo();
+  void helpFileThatIsNoRegularFileSaysSoAtOnce();
   void f1AndTheHelpMenuWhileAGameRuns();
 };
 
@@ -296,6 +308,43 @@ void HelpTest::missingHelpFileSaysSo() {
   QVERIFY(viewer.isVisible());
   QVERIFY(viewer.Browser()->toPlainText().contains("TAVRO.HLP is missing"));
   QVERIFY(!viewer.Tabs()->isEnabled());
+}
+
+void HelpTest::helpFileThatIsNoRegularFileSaysSoAtOnce() {
+  // A FIFO where the help file should be: nothing ever writes to it.
+  QTemporaryDir programDir;
+  const QByteArray fifo = QFile::encodeName(programDir.filePath("tavro.hlp"));
+  QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+  std::atomic<bool> opened{false}, stuck{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 100 && !opened; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (opened) return;
+    stuck = true;
+    // Lets a reader waiting for a writer go on, so the test fails instead of hanging.
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) ::close(writer);
+    for (int i = 0; i < 200 && !opened; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!opened) {
+      std::fputs("FAIL: F1 froze on a FIFO named like the help file\n", stderr);
+      std::_Exit(1);
+    }
+  });
+
+  QString records;
+  {
+    HelpDesk desk(programDir.path().toStdString(), nullptr);
+    QVERIFY2(desk.RecordsFolder().isEmpty(), "the help engine's folder is made only when help is opened");
+    desk.OpenAtContents("TAVRO.HLP");
+    opened = true;
+    watchdog.join();
+    QVERIFY2(!stuck, "the help window waited on the FIFO");
+    HelpViewer* viewer = desk.Viewer("TAVRO.HLP");
+    QVERIFY(viewer && viewer->isVisible() && !viewer->Loaded());
+    QVERIFY(viewer->Browser()->toPlainText().contains("cannot be read"));
+    records = desk.RecordsFolder();
+    QVERIFY(QFileInfo(records).isDir());
+  }
+  QVERIFY2(!QFileInfo::exists(records), "the help engine's folder goes with the help windows");
 }
 
 void HelpTest::f1AndTheHelpMenuWhileAGameRuns() {

@@ -125,6 +125,7 @@ class MainWindowTest : public QObject {
   void keysMapToTheGamesCodes();
   void scriptedGameThroughTheWindow();
   void minimiseStopsAndRestoreRestartsThePlayTimers();
+  void nameBoxTakesOnlyWhatTheTableStores();
   void pauseMessageHoldsTheFall();
   void orderFormsLetTheGameFallBehindThem();
   void gameOverScreenNameEntryAndTopTenTable();
@@ -269,6 +270,21 @@ void MainWindowTest::scriptedGameThroughTheWindow() {
   QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
   QVERIFY(form.GameTimer().isActive());
   QCOMPARE(form.GameTimer().interval(), 700);
+}
+
+void MainWindowTest::nameBoxTakesOnlyWhatTheTableStores() {
+  Program program;
+  AskNameForm ask(program.app.topTen, &program.form);
+  ask.show();
+  QVERIFY(QTest::qWaitForWindowActive(&ask));
+  auto type = [&](const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, ask.NameBox(), Qt::Key_unknown, text, Qt::NoModifier);
+  };
+  // "José" as a keyboard with a dead key may send it: "e", then the combining acute.
+  for (const char* key : {"J", "o", "s", "e", "\u0301", "\u0141", "\u20AC", "\U0001F600"}) type(QString::fromUtf8(key));
+  QCOMPARE(ask.NameBox()->text(), QString("Jos\u00E9\u20AC"));  // "Ł" and the emoji refused as typed
+  QTest::keyClick(ask.NameBox(), Qt::Key_Return);
+  QCOMPARE(QString::fromStdString(program.engine.PlayerName), QString("Jos\u00E9\u20AC"));
 }
 
 void MainWindowTest::minimiseStopsAndRestoreRestartsThePlayTimers() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/LetterCase.h"
 #include "tools/mediagen/music/Midi.h"
 #include "tools/mediagen/sounds/Synth.h"
 
@@ -62,8 +63,8 @@ Chord ParseChord(std::string_view token) {
   const std::size_t numeralStart = i;
   while (i < token.size() && std::string_view("IViv").find(token[i]) != std::string_view::npos) ++i;
   std::string numeral(token.substr(numeralStart, i - numeralStart));
-  const bool minor = !numeral.empty() && std::islower(static_cast<unsigned char>(numeral[0]));
-  for (auto& c : numeral) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const bool minor = !numeral.empty() && IsAsciiLower(numeral[0]);
+  numeral = AsciiUpperCase(numeral);
   static constexpr std::array<std::string_view, 7> kNumerals = {"I", "II", "III", "IV", "V", "VI", "VII"};
   int degree = 0;
   for (int d = 0; d < 7; ++d) {

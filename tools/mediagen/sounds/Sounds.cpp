@@ -1,10 +1,11 @@
 #include "tools/mediagen/sounds/Sounds.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+
+#include "base/LetterCase.h"
 
 namespace tavro::media {
 
@@ -859,11 +860,7 @@ const SoundEntry kSounds[] = {
     {"Sports.wav", Sports},     {"Work.wav", Work},       {"Places.wav", Places},
 };
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+bool SameNoCase(std::string_view a, std::string_view b) { return EqualNoCase(a, b); }
 
 }  // namespace
 
