@@ -31,8 +31,14 @@ using namespace tavro;
 namespace {
 
 constexpr std::chrono::milliseconds kBound{3000};
-// Longest time the window may go without a repaint while it waits.
+// Longest time the window may go without a repaint while it waits. Built with the
+// sanitizers every paint takes several times as long; that build checks memory
+// here, not time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kRepaintGap = 400;
+#else
 constexpr qint64 kRepaintGap = 100;
+#endif
 
 // A socket on 127.0.0.1 that takes connections (the system completes them) and
 // never reads or answers.
