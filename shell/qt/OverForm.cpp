@@ -5,21 +5,20 @@
 #include "engine/Engine.h"
 #include "engine/MediaFiles.h"
 #include "shell/GameOverScreen.h"
-#include "shell/qt/MainForm.h"
-#include "shell/qt/QtHost.h"
 #include "uikit/Fonts.h"
+#include "uikit/FormServices.h"
 #include "uikit/StandIns.h"
 #include "uikit/Twips.h"
 
 namespace tavro {
 
-OverForm::OverForm(const Engine& engine, GameOverScreen& screen, QtHost& host, QWidget* parent)
+OverForm::OverForm(const Engine& engine, GameOverScreen& screen, const FormServices& services, QWidget* parent)
     : BaseForm(parent, Closing::Freely) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFont(SansFont(8.25, true));
   const int tpp = TwipsPerPixel(parent ? parent->screen() : nullptr);
-  QImage picture = host.Picture(files::kGameOver);
-  QSize size = ClientSize(5775, 2910, tpp, false, false);
+  QImage picture = services.Picture(files::kGameOver);
+  QSize size = ClientSize(design::kOverForm.normal, tpp, false, false);
   ok_ = new QPushButton("OK", this);
   ok_->setGeometry(Px(4800, tpp), Px(2400, tpp), Px(855, tpp), Px(375, tpp));
   ok_->setDefault(true);
@@ -27,17 +26,17 @@ OverForm::OverForm(const Engine& engine, GameOverScreen& screen, QtHost& host, Q
   ok_->setFocusPolicy(Qt::NoFocus);
 
   screen.Load();
-  if (MainForm* main = host.mainForm()) main->Render();
+  services.RenderMainWindow();
   const QString screenText = ScreenSizeText(parent ? parent->screen() : nullptr);
   if ((screenText == "1024 x 768" || screenText == "800 x 600") && engine.StartupWidth == kSmallLayoutWidth) {
-    size = ClientSize(4640, 2340, tpp, false, false);
+    size = ClientSize(design::kOverForm.small, tpp, false, false);
     ok_->move(310, 150);
   }
   SetBackground(picture.isNull() ? StandInGameOver(size) : picture, Qt::black);
   setFixedSize(size);
-  connect(ok_, &QPushButton::clicked, this, [this, &host] {
+  connect(ok_, &QPushButton::clicked, this, [this, &services] {
     accept();
-    if (MainForm* main = host.mainForm()) main->repaint();
+    services.RepaintMainWindow();
   });
 }
 

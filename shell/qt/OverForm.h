@@ -9,13 +9,13 @@ namespace tavro {
 
 class Engine;
 class GameOverScreen;
-class QtHost;
+class FormServices;
 
 class OverForm : public BaseForm {
   Q_OBJECT
 
  public:
-  OverForm(const Engine& engine, GameOverScreen& screen, QtHost& host, QWidget* parent);
+  OverForm(const Engine& engine, GameOverScreen& screen, const FormServices& services, QWidget* parent);
   QPushButton* OkButton() const { return ok_; }
 
  private:

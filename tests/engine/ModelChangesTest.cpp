@@ -40,6 +40,7 @@ TEST_F(ModelChangesTest, FirstLookShowsEverything) {
   Engine fresh{host, Volume1()};
   const ModelChanges changes = fresh.TakeChanges();
   EXPECT_TRUE(changes.parts.all());
+  EXPECT_TRUE(changes.labels.all());
   EXPECT_TRUE(Covered(changes.field, {0, 0, kFieldWidth, kFieldHeight}));
   EXPECT_TRUE(fresh.TakeChanges().Empty()) << "nothing changed since";
 }
@@ -47,8 +48,9 @@ TEST_F(ModelChangesTest, FirstLookShowsEverything) {
 TEST_F(ModelChangesTest, PointsTickChangesTheWordPointsAlone) {
   engine.PointsTick();
   const ModelChanges changes = engine.TakeChanges();
-  EXPECT_TRUE(changes.Has(Part::Points));
-  EXPECT_EQ(changes.parts.count(), 1u);
+  EXPECT_TRUE(changes.Has(&Model::Points));
+  EXPECT_EQ(changes.labels.count(), 1u);
+  EXPECT_TRUE(changes.parts.none());
   EXPECT_TRUE(changes.field.empty());
 }
 
@@ -85,10 +87,6 @@ TEST_F(ModelChangesTest, EachKindOfChangeIsReported) {
   const Case cases[] = {
       {"caption", Part::Caption, [](Engine& e) { e.Caption = "TAVRO - CITY"; }},
       {"background", Part::Background, [](Engine& e) { e.Background = "title.bmp"; }},
-      {"score", Part::Label3, [](Engine& e) { e.Label3 = "Score: 100"; }},
-      {"level", Part::Label4, [](Engine& e) { e.Label4 = "Level: 2"; }},
-      {"words", Part::Label5, [](Engine& e) { e.Label5 = "Words: 9"; }},
-      {"active word", Part::LabWordList, [](Engine& e) { e.LabWordList = "HEN"; }},
       {"status panel", Part::StatPanVisible, [](Engine& e) { e.StatPanVisible = !e.StatPanVisible; }},
       {"radio", Part::RadioVisible, [](Engine& e) { e.Command3D1Visible = !e.Command3D1Visible; }},
       {"pause", Part::PauseVisible, [](Engine& e) { e.Command3D2Visible = !e.Command3D2Visible; }},
@@ -101,7 +99,23 @@ TEST_F(ModelChangesTest, EachKindOfChangeIsReported) {
     const ModelChanges changes = engine.TakeChanges();
     EXPECT_TRUE(changes.Has(c.part)) << c.name;
     EXPECT_EQ(changes.parts.count(), 1u) << c.name;
+    EXPECT_TRUE(changes.labels.none()) << c.name;
     EXPECT_TRUE(changes.field.empty()) << c.name;
+  }
+}
+
+// Every status label that shows a text of the model reports that text's change,
+// and only its own.
+TEST_F(ModelChangesTest, EachStatusTextReportsItsOwnLabel) {
+  for (std::size_t row = 0; row < kStatusLabelCount; ++row) {
+    const StatusLabel& label = kStatusLabels[row];
+    if (!label.text) continue;
+    engine.*label.text += "!";
+    const ModelChanges changes = engine.TakeChanges();
+    EXPECT_TRUE(changes.labels.test(row)) << label.name;
+    EXPECT_EQ(changes.labels.count(), 1u) << label.name;
+    EXPECT_TRUE(changes.parts.none()) << label.name;
+    EXPECT_TRUE(changes.field.empty()) << label.name;
   }
 }
 
