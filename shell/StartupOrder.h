@@ -55,7 +55,7 @@ class StartupShell {
 
   virtual void OpenIntro() = 0;
   virtual Settings ReadSettings() = 0;
-  // Creates the main window without showing it; its load step runs now.
+  // Loads the main window without showing it: its load step runs now.
   virtual void CreateMainWindow() = 0;
   virtual void SizeIntro(TwipsSize size) = 0;
   virtual bool SoundDevicePresent() = 0;
