@@ -27,11 +27,7 @@ constexpr Rect kWholeField{0, 0, kFieldWidth, kFieldHeight};
 Model::Shown Model::Current() const {
   return {.Caption = Caption,
           .Background = Background,
-          .Label3 = Label3,
-          .Label4 = Label4,
-          .Label5 = Label5,
-          .LabWordList = LabWordList,
-          .Points = Points,
+          .labels = static_cast<const StatusTexts&>(*this),
           .GameScreenVisible = GameScreenVisible,
           .StatPanVisible = StatPanVisible,
           .Command3D1Visible = Command3D1Visible,
@@ -50,6 +46,7 @@ ModelChanges Model::TakeChanges() {
   const Rect drawn = GameScreen.TakeDamage();
   if (!shown_) {
     changes.parts.set();
+    changes.labels.set();
     changes.field.push_back(kWholeField);
     shown_ = std::move(now);
     return changes;
@@ -62,11 +59,10 @@ ModelChanges Model::TakeChanges() {
   note(Part::Background, now.Background != was.Background);
   note(Part::FieldVisible, now.GameScreenVisible != was.GameScreenVisible);
   note(Part::StatPanVisible, now.StatPanVisible != was.StatPanVisible);
-  note(Part::Label3, now.Label3 != was.Label3);
-  note(Part::Label4, now.Label4 != was.Label4);
-  note(Part::Label5, now.Label5 != was.Label5);
-  note(Part::LabWordList, now.LabWordList != was.LabWordList);
-  note(Part::Points, now.Points != was.Points);
+  for (std::size_t row = 0; row < kStatusLabelCount; ++row) {
+    const auto text = kStatusLabels[row].text;
+    if (text && now.labels.*text != was.labels.*text) changes.labels.set(row);
+  }
   note(Part::RadioVisible, now.Command3D1Visible != was.Command3D1Visible);
   note(Part::PauseVisible, now.Command3D2Visible != was.Command3D2Visible);
   note(Part::RadioPicture, now.RadioGreyed != was.RadioGreyed);

@@ -10,6 +10,7 @@
 #include "engine/GameTables.h"
 #include "engine/Image.h"
 #include "engine/ModelChanges.h"
+#include "engine/StatusPanel.h"
 
 namespace tavro {
 
@@ -46,7 +47,9 @@ struct Sprite {
   bool operator==(const Sprite&) const = default;
 };
 
-struct Model {
+// The status panel's texts (Label3, Label4, Label5, LabWordList, Points) come
+// from StatusTexts.
+struct Model : StatusTexts {
   Model();
 
   Image GameScreen;  // the field's persistent image: background and landed tiles
@@ -63,12 +66,6 @@ struct Model {
 
   std::string Caption;     // main window caption
   std::string Background;  // main window background picture; empty: plain blue
-
-  std::string Label3{label::kScoreInitial};
-  std::string Label4 = "Level: 1";
-  std::string Label5 = "Words: 4";
-  std::string LabWordList;
-  std::string Points{label::kPointsInitial};
 
   std::array<MenuState, kMenuItemCount> Menu;
   MenuState& MenuAt(MenuItem item) { return Menu[static_cast<std::size_t>(item)]; }
@@ -88,7 +85,8 @@ struct Model {
   // What the window was last given, apart from the field's pixels, which
   // GameScreen tracks itself.
   struct Shown {
-    std::string Caption, Background, Label3, Label4, Label5, LabWordList, Points;
+    std::string Caption, Background;
+    StatusTexts labels;
     bool GameScreenVisible = false, StatPanVisible = false, Command3D1Visible = false, Command3D2Visible = false;
     bool RadioGreyed = false, GoButtonVisible = false, GoButtonPressed = false;
     std::array<Sprite, 2> MainBox;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Image.h"
+#include "engine/StatusPanel.h"
 
 namespace tavro {
 
@@ -15,11 +16,6 @@ enum class Part : std::size_t {
   Background,
   FieldVisible,
   StatPanVisible,
-  Label3,
-  Label4,
-  Label5,
-  LabWordList,
-  Points,
   RadioVisible,
   PauseVisible,
   RadioPicture,
@@ -30,13 +26,16 @@ enum class Part : std::size_t {
 
 struct ModelChanges {
   std::bitset<static_cast<std::size_t>(Part::Count)> parts;
+  // The status labels whose text changed, by row of kStatusLabels.
+  std::bitset<kStatusLabelCount> labels;
   // Areas of the field to repaint, in the field's pixels: what the drawing
   // changed in GameScreen, and where a box or the GO button was and now is.
   std::vector<Rect> field;
 
   bool Has(Part part) const { return parts.test(static_cast<std::size_t>(part)); }
+  bool Has(std::string StatusTexts::*text) const { return labels.test(StatusLabelIndex(text)); }
   void Mark(Part part) { parts.set(static_cast<std::size_t>(part)); }
-  bool Empty() const { return parts.none() && field.empty(); }
+  bool Empty() const { return parts.none() && labels.none() && field.empty(); }
 };
 
 }  // namespace tavro

@@ -2,6 +2,12 @@
 // One running program: the engine on the Qt host, the game's features above it,
 // the main window with their menu commands, and the modal forms the host opens.
 // Each program's main builds one for its volume; the window tests build the same.
+//
+// The host comes in two parts: the QtHost needs no window; the WindowHost, which
+// the engine and the features talk to, passes window matters to the main window
+// and the rest to the QtHost. The main window is made last, as it shows the
+// engine; the WindowHost holds it from the start and reaches it first when the
+// engine asks.
 
 #include <filesystem>
 #include <memory>
@@ -25,6 +31,7 @@
 #include "shell/qt/PlayAids.h"
 #include "shell/qt/Preferences.h"
 #include "shell/qt/QtHost.h"
+#include "shell/qt/WindowHost.h"
 
 namespace tavro {
 
@@ -36,16 +43,17 @@ class App {
   App(const VolumeContent& volume, const std::filesystem::path& programDir, SoundSystem& sound, int startupWidth,
       const std::filesystem::path& playerDir = {});
 
-  // The main window, created hidden on first use: its load step runs then. The
-  // start-up order creates it while the intro window loads.
+  // The main window, hidden until shown; its load step runs on first use. The
+  // start-up order loads it while the intro window loads.
   MainForm& Window();
-  // Whether the main window has been made yet (the start-up windows come first).
-  bool HasWindow() const { return window_ != nullptr; }
+  // Whether the main window has been loaded yet (the start-up windows come first).
+  bool HasWindow() const { return loaded_; }
   GamepadDriver& Pad();
   HelpDesk& HelpWindows();
   HelpCommands& Help();
 
   QtHost host;
+  WindowHost windowHost;
   Engine engine;
   NewGame newGame;
   TopTen topTen;
@@ -59,13 +67,13 @@ class App {
   Preferences preferences;
 
  private:
-  void CreateWindow();
+  void LoadWindow();
   void RegisterForms();
   void SetCommands();
 
   std::filesystem::path programDir_;
-  std::filesystem::path playerDir_;  // the player's files: tables, settings, Order.txt
-  std::unique_ptr<MainForm> window_;
+  MainForm window_;
+  bool loaded_ = false;
   std::unique_ptr<PlayAids> aids_;
   std::unique_ptr<GamepadDriver> gamepad_;
   std::unique_ptr<HelpDesk> helpDesk_;

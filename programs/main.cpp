@@ -175,10 +175,11 @@ int main(int argc, char** argv) {
   tavro::App program(volume, programDir, *sound, tavro::StartupWidthFor(tavro::TwipsPerPixel()), playerFiles.Directory());
   running = &program;
 
-  tavro::StartupScreens screens(volume, program.host, programDir, *sound, [&program] { return &program.Window(); });
+  tavro::StartupScreens screens(volume, program.windowHost, programDir, *sound,
+                                [&program] { return &program.Window(); });
   screens.settingsDirectory = playerFiles.ReadPath(tavro::files::kSettings).parent_path();
   screens.settingsRead = [&program](const tavro::Settings& settings) { program.host.SettingsRead(settings); };
-  tavro::StartupOrder order(program.engine, program.host, screens);
+  tavro::StartupOrder order(program.engine, program.windowHost, screens);
   screens.Attach(order);
   if (!order.Begin()) return 0;
   const int status = app.exec();

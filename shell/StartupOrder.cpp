@@ -29,11 +29,11 @@ bool StartupOrder::Begin() {
   }
 
   const std::string screen = shell_.ScreenSizeText();
-  startup::Size size = startup::kStartupDesign;
+  TwipsSize size = design::kStartup;
   if (screen == "1024 x 768") {
-    size = startup::kStartupAt1024;
+    size = design::kStartupAt1024;
   } else if (screen == "800 x 600" && engine_.session().StartupWidth == kSmallLayoutWidth) {
-    size = startup::kStartupSmallAt800;
+    size = design::kStartupSmallAt800;
   }
   shell_.SizeStartup(size);
   shell_.StartupText(StartupLines());
@@ -68,12 +68,9 @@ void StartupOrder::IntroLoad() {
   shell_.CreateMainWindow();
   engine_.ApplySettings(settings.soundsOn, settings.musicOn);
 
-  if (engine_.session().StartupWidth == kSmallLayoutWidth) {
-    host_.DoEvents();
-    shell_.SizeIntro(startup::kIntroSmall);
-  } else {
-    shell_.SizeIntro(startup::kIntro);
-  }
+  const Layout layout = LayoutFor(engine_.session().StartupWidth);
+  if (layout == Layout::Small) host_.DoEvents();
+  shell_.SizeIntro(design::kIntro.In(layout));
   IntroResized();
 
   if (!shell_.SoundDevicePresent()) engine_.NoSoundDevice();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Layouts.h"
 #include "shell/Settings.h"
 
 namespace tavro {
@@ -26,18 +27,6 @@ inline constexpr double kIntroWaitSeconds = 4;
 inline constexpr std::array<std::string_view, 2> kEditionLines = {"Commercial Version 2.0", "International Edition"};
 inline constexpr std::string_view kIntroPublisherUsa = "Published in USA by Pellimar Software";
 inline constexpr std::string_view kIntroPublisherUk = "Published in U.K. by The Kestlow Partnership";
-
-// Window sizes in twips, width x height.
-struct Size {
-  int width;
-  int height;
-  bool operator==(const Size&) const = default;
-};
-inline constexpr Size kStartupDesign{2850, 1470};
-inline constexpr Size kStartupAt1024{2500, 1500};
-inline constexpr Size kStartupSmallAt800{2520, 1520};
-inline constexpr Size kIntro{9697, 7320};
-inline constexpr Size kIntroSmall{7755, 5873};
 }  // namespace startup
 
 // What the order needs from the program around it: the display, the windows,
@@ -59,16 +48,16 @@ class StartupShell {
   virtual void StopTimer() = 0;
 
   // Sizes are outer sizes in twips; a sized window is centred on the screen.
-  virtual void SizeStartup(startup::Size size) = 0;
+  virtual void SizeStartup(TwipsSize size) = 0;
   virtual void StartupText(const std::string& lines) = 0;
   virtual void ShowStartup() = 0;
   virtual void CloseStartup() = 0;
 
   virtual void OpenIntro() = 0;
   virtual Settings ReadSettings() = 0;
-  // Creates the main window without showing it; its load step runs now.
+  // Loads the main window without showing it: its load step runs now.
   virtual void CreateMainWindow() = 0;
-  virtual void SizeIntro(startup::Size size) = 0;
+  virtual void SizeIntro(TwipsSize size) = 0;
   virtual bool SoundDevicePresent() = 0;
   // A missing picture leaves the window its black background.
   virtual void IntroPicture(std::string_view file) = 0;

@@ -19,6 +19,12 @@ class FormServices {
   virtual QImage Picture(std::string_view file) const = 0;
   // The window a new dialog opens over: the open modal form, else the main window.
   virtual QWidget* DialogParent() const = 0;
+
+  // The main window shows its model now: for a form that changed the model as
+  // it opened.
+  virtual void RenderMainWindow() const = 0;
+  // The main window paints itself at once: for a form that has just closed over it.
+  virtual void RepaintMainWindow() const = 0;
 };
 
 }  // namespace tavro

@@ -32,8 +32,8 @@ QSize ClientSize(int outerTwipsWidth, int outerTwipsHeight, int twipsPerPixel, b
   return {width, height};
 }
 
-QSize ClientSizeWithoutCaption(int outerTwipsWidth, int outerTwipsHeight, int twipsPerPixel) {
-  return ClientSize(outerTwipsWidth, outerTwipsHeight, twipsPerPixel) + QSize(0, kCaption);
+QSize ClientSizeWithoutCaption(TwipsSize outer, int twipsPerPixel) {
+  return ClientSize(outer, twipsPerPixel) + QSize(0, kCaption);
 }
 
 QString ScreenSizeText(const QScreen* screen) {
@@ -42,6 +42,6 @@ QString ScreenSizeText(const QScreen* screen) {
   return QString("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-int StartupWidthFor(int twipsPerPixel) { return twipsPerPixel == 12 ? kSmallLayoutWidth : 2850; }
+int StartupWidthFor(int twipsPerPixel) { return twipsPerPixel == 12 ? kSmallLayoutWidth : design::kStartup.width; }
 
 }  // namespace tavro

@@ -21,8 +21,12 @@ inline int Px(int twips, int twipsPerPixel) { return twips / twipsPerPixel; }
 QSize ClientSize(int outerTwipsWidth, int outerTwipsHeight, int twipsPerPixel, bool hasMenu = false,
                  bool hasFrame = true);
 
+inline QSize ClientSize(TwipsSize outer, int twipsPerPixel, bool hasMenu = false, bool hasFrame = true) {
+  return ClientSize(outer.width, outer.height, twipsPerPixel, hasMenu, hasFrame);
+}
+
 // The client area of a window with a dialog frame but no caption (the start-up window).
-QSize ClientSizeWithoutCaption(int outerTwipsWidth, int outerTwipsHeight, int twipsPerPixel);
+QSize ClientSizeWithoutCaption(TwipsSize outer, int twipsPerPixel);
 
 // "1024 x 768": the screen size in pixels.
 QString ScreenSizeText(const QScreen* screen = nullptr);

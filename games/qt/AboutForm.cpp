@@ -45,7 +45,7 @@ AboutForm::AboutForm(const Engine& engine, const FormServices& services, QWidget
   SetBackground(QImage(), palette().color(QPalette::Window));
   const int tpp = TwipsPerPixel(parent ? parent->screen() : nullptr);
   auto px = [tpp](int twips) { return Px(twips, tpp); };
-  QSize size = ClientSize(3765, 4635, tpp);
+  QSize size = ClientSize(design::kAboutForm, tpp);
 
   ok_ = new QPushButton("OK", this);
   ok_->setObjectName("Command3D1");

@@ -46,7 +46,7 @@ AskNameForm::AskNameForm(TopTen& topTen, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle("Enter Your Name");
   const int tpp = TwipsPerPixel(parent ? parent->screen() : nullptr);
-  const QSize size = ClientSize(4920, 2535, tpp);
+  const QSize size = ClientSize(design::kAskNameForm, tpp);
   setFixedSize(size);
   // The panel's bevel takes its shades from the form's grey.
   QPalette grey = palette();

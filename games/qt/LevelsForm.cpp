@@ -73,10 +73,10 @@ LevelsForm::LevelsForm(const Engine& engine, NewGame& newGame, const FormService
   const QScreen* where = parent ? parent->screen() : nullptr;
   const int tpp = TwipsPerPixel(where);
   const QString screenText = ScreenSizeText(where);
-  const bool small = engine.session().StartupWidth == kSmallLayoutWidth;
-  QSize size = ClientSize(9697, 7320, tpp);
-  if (screenText == "800 x 600") size = ClientSize(9682, 7267, tpp);
-  if (small) size = ClientSize(7745, 5873, tpp);
+  const Layout layout = LayoutFor(engine.session().StartupWidth);
+  const bool small = layout == Layout::Small;
+  QSize size = ClientSize(design::kLevels.In(layout), tpp);
+  if (screenText == "800 x 600" && !small) size = ClientSize(design::kLevelsAt800, tpp);
   setFixedSize(size);
 
   // Design places in twips; on a 1024 x 768 screen (or the small layout) in pixels.

@@ -12,14 +12,13 @@
 
 namespace tavro {
 
-OverForm::OverForm(const Engine& engine, GameOverScreen& screen, const FormServices& services,
-                   BehindOverForm mainWindow, QWidget* parent)
+OverForm::OverForm(const Engine& engine, GameOverScreen& screen, const FormServices& services, QWidget* parent)
     : BaseForm(parent, Closing::Freely) {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFont(SansFont(8.25, true));
   const int tpp = TwipsPerPixel(parent ? parent->screen() : nullptr);
   QImage picture = services.Picture(files::kGameOver);
-  QSize size = ClientSize(5775, 2910, tpp, false, false);
+  QSize size = ClientSize(design::kOverForm.normal, tpp, false, false);
   ok_ = new QPushButton("OK", this);
   ok_->setGeometry(Px(4800, tpp), Px(2400, tpp), Px(855, tpp), Px(375, tpp));
   ok_->setDefault(true);
@@ -27,17 +26,17 @@ OverForm::OverForm(const Engine& engine, GameOverScreen& screen, const FormServi
   ok_->setFocusPolicy(Qt::NoFocus);
 
   screen.Load();
-  if (mainWindow.render) mainWindow.render();
+  services.RenderMainWindow();
   const QString screenText = ScreenSizeText(parent ? parent->screen() : nullptr);
   if ((screenText == "1024 x 768" || screenText == "800 x 600") && engine.session().StartupWidth == kSmallLayoutWidth) {
-    size = ClientSize(4640, 2340, tpp, false, false);
+    size = ClientSize(design::kOverForm.small, tpp, false, false);
     ok_->move(310, 150);
   }
   SetBackground(picture.isNull() ? StandInGameOver(size) : picture, Qt::black);
   setFixedSize(size);
-  connect(ok_, &QPushButton::clicked, this, [this, repaint = std::move(mainWindow.repaint)] {
+  connect(ok_, &QPushButton::clicked, this, [this, &services] {
     accept();
-    if (repaint) repaint();
+    services.RepaintMainWindow();
   });
 }
 

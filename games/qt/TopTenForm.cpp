@@ -46,8 +46,9 @@ TopTenForm::TopTenForm(const Engine& engine, TopTen& topTen, const FormServices&
   setFont(SansFont(8.25, true));
   const QScreen* where = parent ? parent->screen() : nullptr;
   const int tpp = TwipsPerPixel(where);
-  const bool small = engine.session().StartupWidth == kSmallLayoutWidth;
-  setFixedSize(small ? ClientSize(7755, 5873, tpp) : ClientSize(9697, 7320, tpp));
+  const Layout layout = LayoutFor(engine.session().StartupWidth);
+  const bool small = layout == Layout::Small;
+  setFixedSize(ClientSize(design::kTopTen.In(layout), tpp));
   SetBackground(services.Picture(files::kTopTenBackground), QColor(0, 0, 128));
 
   // Shadows first, so the coloured texts lie above them.

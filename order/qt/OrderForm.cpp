@@ -33,7 +33,6 @@ struct Rect {
   int left, top, width, height;
 };
 
-constexpr Rect kForm{0, 0, 9615, 6510};
 constexpr Rect kPanel{120, 120, 9375, 6270};
 // The text boxes in the panel, by field; USA first, then U.K. (no State there).
 constexpr std::array<Rect, order::kFields> kUsaFields{{
@@ -154,7 +153,7 @@ void OrderForm::Build(int tpp) {
 
   // The designed client area ends a few pixels above the panel's foot: grow it
   // so nothing is clipped, keeping the panel's grey margin all round.
-  QSize client = ClientSize(kForm.width, kForm.height, tpp);
+  QSize client = ClientSize(design::kOrderForm, tpp);
   const int margin = Px(kPanel.left, tpp);
   client = client.expandedTo(QSize(panel->geometry().right() + 1 + margin, panel->geometry().bottom() + 1 + margin));
   setFixedSize(client);

@@ -39,11 +39,11 @@ IntroForm::IntroForm(const VolumeContent& volume, QWidget* parent) : BaseForm(pa
   label1_ = makeLine("Label1", kUkTop, startup::kIntroPublisherUk);
   setCursor(Qt::WaitCursor);
   // The design size, before the load sets the real one.
-  setFixedSize(ClientSize(9315, 5610, tpp));
+  setFixedSize(ClientSize(design::kIntroDesign, tpp));
 }
 
-void IntroForm::SetOuterSize(startup::Size size) {
-  setFixedSize(ClientSize(size.width, size.height, TwipsPerPixel(screen())));
+void IntroForm::SetOuterSize(TwipsSize size) {
+  setFixedSize(ClientSize(size, TwipsPerPixel(screen())));
   CentreOnScreen();
 }
 

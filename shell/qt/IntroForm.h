@@ -21,7 +21,7 @@ class IntroForm : public BaseForm {
   IntroForm(const VolumeContent& volume, QWidget* parent = nullptr);
 
   // The outer size in twips; the window is centred again.
-  void SetOuterSize(startup::Size size);
+  void SetOuterSize(TwipsSize size);
   // A missing picture leaves the black background.
   void SetPicture(const QImage& picture);
   void Unload() { CloseByButton(); }

@@ -87,14 +87,18 @@ constexpr ExtraKey kExtraKeys[] = {
 };
 constexpr const char* kFullScreenKey = "F11";
 
-// The status labels' looks; their border grows with the window.
-constexpr const char* kRedOnWhite = "color: #ff0000; background: #ffffff;";
-constexpr const char* kBlackOnWhite = "color: #000000; background: #ffffff;";
-constexpr const char* kBorderedLabels[][2] = {
-    {"Label3", kRedOnWhite}, {"Label5", kRedOnWhite}, {"Label4", kRedOnWhite},
-    {"LabWordList", kBlackOnWhite}, {"Points", kBlackOnWhite},
-};
-QString LabelStyle(const char* colours, int border) {
+// The status labels' looks; the white ones' border grows with the window.
+QString LabelStyle(LabelLook look, int border) {
+  const char* colours = "color: #000000; background: #ffffff;";
+  switch (look) {
+    case LabelLook::BlueHeading:
+      return "QLabel { color: #0000ff; background: transparent; }";
+    case LabelLook::RedOnWhite:
+      colours = "color: #ff0000; background: #ffffff;";
+      break;
+    case LabelLook::BlackOnWhite:
+      break;
+  }
   return QString("QLabel { %1 border: %2px solid #000000; }").arg(colours).arg(border);
 }
 
@@ -104,13 +108,14 @@ QIcon ButtonIcon(const QImage& picture, const QImage& standIn) {
 
 }  // namespace
 
-MainForm::MainForm(Engine& engine, QtHost& host) : engine_(engine), host_(host), exit_(engine, host) {
+MainForm::MainForm(Engine& engine, Host& host, QtHost& desktop)
+    : engine_(engine), desktop_(desktop), exit_(engine, host) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(SansFont(8.25, true));
   setFocusPolicy(Qt::StrongFocus);
   engine_.NameWindow();
-  const QImage icon = host_.Picture(files::kProgramIcon);
+  const QImage icon = desktop_.Picture(files::kProgramIcon);
   if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
   BuildMenus(engine_.volume());
@@ -134,8 +139,6 @@ MainForm::MainForm(Engine& engine, QtHost& host) : engine_(engine), host_(host),
   });
   SetCommand(MenuItem::Sounds, [this] { engine_.ToggleSounds(); });
   SetCommand(MenuItem::Music, [this] { engine_.ToggleMusic(); });
-
-  LoadStep();
 }
 
 MainForm::~MainForm() = default;
@@ -207,7 +210,7 @@ void MainForm::BuildControls() {
   client->resized = [this] { FitToWindow(); };
   setCentralWidget(client_);
 
-  field_ = new FieldWidget(engine_, host_, client_);
+  field_ = new FieldWidget(engine_, desktop_, client_);
   connect(field_, &FieldWidget::Changed, this, [this] { Render(); });
 
   statPan_ = new QFrame(client_);
@@ -218,26 +221,17 @@ void MainForm::BuildControls() {
   panelColours.setColor(QPalette::Window, QColor(192, 192, 192));
   statPan_->setPalette(panelColours);
 
-  auto makeLabel = [this](const char* name, const QString& style) {
+  for (std::size_t row = 0; row < kStatusLabelCount; ++row) {
+    const tavro::StatusLabel& part = kStatusLabels[row];
     auto* label = new QLabel(statPan_);
-    label->setObjectName(name);
+    label->setObjectName(part.name);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(SansFont(9.75, true));
-    label->setStyleSheet(style);
-    return label;
-  };
-  const QString redOnWhite = LabelStyle(kRedOnWhite, 1);
-  const QString blueHeading = "QLabel { color: #0000ff; background: transparent; }";
-  const QString blackOnWhite = LabelStyle(kBlackOnWhite, 1);
-  label3_ = makeLabel("Label3", redOnWhite);
-  label5_ = makeLabel("Label5", redOnWhite);
-  label4_ = makeLabel("Label4", redOnWhite);
-  makeLabel("Label7", blueHeading)->setText("Active Word");
-  labWordList_ = makeLabel("LabWordList", blackOnWhite);
-  makeLabel("Label8", blueHeading)->setText("Word Points");
-  points_ = makeLabel("Points", blackOnWhite);
-  nextCaption_ = makeLabel("LabNext", blueHeading);
-  nextCaption_->setText("Next");
+    label->setStyleSheet(LabelStyle(part.look, 1));
+    if (part.heading) label->setText(part.heading);
+    labels_[row] = label;
+  }
+  nextCaption_ = StatusLabel("LabNext");
   nextCaption_->hide();
   nextPairView_ = new NextPairView(engine_, statPan_);
   nextPairView_->hide();
@@ -250,7 +244,7 @@ void MainForm::BuildControls() {
   }
   radio_->setObjectName("Command3D1");
   pause_->setObjectName("Command3D2");
-  pause_->setIcon(ButtonIcon(host_.Picture(files::kPause), StandInButton(false, false)));
+  pause_->setIcon(ButtonIcon(desktop_.Picture(files::kPause), StandInButton(false, false)));
   connect(radio_, &QPushButton::clicked, this, [this] {
     engine_.RadioButtonClick();
     Render();
@@ -261,10 +255,9 @@ void MainForm::BuildControls() {
   });
 }
 
-void MainForm::LoadStep() {
-  const int tpp = TwipsPerPixel(screen());
-  const bool small = engine_.session().StartupWidth == kSmallLayoutWidth;
-  designClient_ = small ? ClientSize(7755, 6413, tpp, true) : ClientSize(9697, 7320, tpp, true);
+void MainForm::Load() {
+  const tavro::Layout layout = LayoutFor(engine_.session().StartupWidth);
+  designClient_ = ClientSize(design::kMainForm.In(layout), TwipsPerPixel(screen()), true);
   client_->setMinimumSize(designClient_);
   static_cast<ClientArea*>(client_)->design = QRect(QPoint(0, 0), designClient_);
   Layout();
@@ -279,7 +272,8 @@ void MainForm::LoadStep() {
 
 void MainForm::Layout() {
   const int tpp = TwipsPerPixel(screen());
-  const bool small = engine_.session().StartupWidth == kSmallLayoutWidth;
+  const tavro::Layout layout = LayoutFor(engine_.session().StartupWidth);
+  const bool small = layout == tavro::Layout::Small;
   const auto* client = static_cast<const ClientArea*>(client_);
   const double zoom = client->zoom;
   const QPoint at = client->design.topLeft();
@@ -298,32 +292,23 @@ void MainForm::Layout() {
   else
     place(statPan_, 135, 344, 379, 89);
   statPan_->setLineWidth(z(2));
-  const struct {
-    const char* name;
-    int left, top, width, height;
-  } places[] = {
-      {"Label3", 120, 120, 1932, 336},  {"Label5", 2160, 120, 1332, 336}, {"Label4", 3600, 120, 1932, 336},
-      {"Label7", 120, 600, 1695, 255},  {"LabWordList", 120, 840, 1695, 330},
-      {"Label8", 3840, 600, 1695, 255}, {"Points", 3840, 840, 1695, 330},
-      {"LabNext", 1935, 600, 1785, 255},  // the free middle, between the active word and the points
-  };
   // Fixed sizes: a new text then repaints the label and asks nothing of its panel.
-  for (const auto& place : places) {
-    QLabel* label = StatusLabel(place.name);
+  for (std::size_t row = 0; row < kStatusLabelCount; ++row) {
+    const tavro::StatusLabel& part = kStatusLabels[row];
+    const TwipsRect& place = part.In(layout);
+    QLabel* label = labels_[row];
     label->setFixedSize(z(Px(place.width, tpp)), z(Px(place.height, tpp)));
     label->move(z(Px(place.left, tpp)), z(Px(place.top, tpp)));
     label->setFont(SansFont(9.75 * zoom, true));
-  }
-  for (const auto& [name, colours] : kBorderedLabels) {
-    const QString style = LabelStyle(colours, std::max(1, z(1)));
-    QLabel* label = StatusLabel(name);
+    const QString style = LabelStyle(part.look, std::max(1, z(1)));
     if (label->styleSheet() != style) label->setStyleSheet(style);
   }
   // The next pair's tiles under their caption, level with the active word.
+  const TwipsRect& word = kStatusLabels[StatusLabelIndex(&StatusTexts::LabWordList)].In(layout);
   nextPairView_->SetZoom(zoom);
   const QRect caption = nextCaption_->geometry();
   nextPairView_->move(caption.center().x() - nextPairView_->width() / 2 + z(1),
-                      z(Px(840, tpp)) + (z(Px(330, tpp)) - nextPairView_->height()) / 2);
+                      z(Px(word.top, tpp)) + (z(Px(word.height, tpp)) - nextPairView_->height()) / 2);
 }
 
 // The largest of the window factors whose design fits the client area; the
@@ -365,17 +350,13 @@ void MainForm::Run(MenuItem item) {
   Render();
 }
 
-QImage MainForm::Background(const std::string& name) { return name.empty() ? QImage() : host_.Picture(name); }
+QImage MainForm::Background(const std::string& name) { return name.empty() ? QImage() : desktop_.Picture(name); }
 
 // The one place the model reaches the screen: each part is set only when the
 // model says it changed, so a points tick repaints one label and a fall step the
 // pair's cells.
 void MainForm::Render() {
   const ModelChanges changes = engine_.TakeChanges();
-  auto text = [&changes](Part part, QLabel* label, const std::string& value) {
-    if (changes.Has(part)) label->setText(QString::fromStdString(value));
-  };
-
   if (changes.Has(Part::Caption)) setWindowTitle(QString::fromStdString(engine_.model().Caption));
   if (changes.Has(Part::Background)) {
     static_cast<ClientArea*>(client_)->picture = Background(engine_.model().Background);
@@ -386,11 +367,10 @@ void MainForm::Render() {
   }
   if (changes.Has(Part::FieldVisible)) field_->setVisible(engine_.model().GameScreenVisible);
   if (changes.Has(Part::StatPanVisible)) statPan_->setVisible(engine_.model().StatPanVisible);
-  text(Part::Label3, label3_, engine_.model().Label3);
-  text(Part::Label4, label4_, engine_.model().Label4);
-  text(Part::Label5, label5_, engine_.model().Label5);
-  text(Part::LabWordList, labWordList_, engine_.model().LabWordList);
-  text(Part::Points, points_, engine_.model().Points);
+  for (std::size_t row = 0; row < kStatusLabelCount; ++row) {
+    const auto text = kStatusLabels[row].text;
+    if (text && changes.labels.test(row)) labels_[row]->setText(QString::fromStdString(engine_.model().*text));
+  }
   const PairDraw* next = nextPair_ ? nextPair_->Shown() : nullptr;
   nextPairView_->Show(next);
   nextPairView_->setVisible(next != nullptr);
@@ -400,7 +380,7 @@ void MainForm::Render() {
   if (changes.Has(Part::PauseVisible)) pause_->setVisible(engine_.model().Command3D2Visible);
   if (changes.Has(Part::RadioPicture)) {
     radio_->setProperty("greyed", engine_.model().RadioGreyed ? 2 : 1);
-    const QImage picture = host_.Picture(engine_.model().RadioGreyed ? files::kRadioDisabled : files::kRadio);
+    const QImage picture = desktop_.Picture(engine_.model().RadioGreyed ? files::kRadioDisabled : files::kRadio);
     radio_->setIcon(ButtonIcon(picture, StandInButton(true, engine_.model().RadioGreyed)));
   }
 
@@ -483,7 +463,7 @@ void MainForm::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange || closing_) return;
   // Inside a timed wait the game is mid-step: it hears of the change when the
   // event loop next runs its timers.
-  if (host_.Waiting()) {
+  if (desktop_.Waiting()) {
     windowStateCheck_.start();
     return;
   }

@@ -22,6 +22,7 @@ namespace tavro {
 
 class Engine;
 class FieldWidget;
+class Host;
 class NextPair;
 class NextPairView;
 class QtHost;
@@ -31,8 +32,14 @@ class MainForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  MainForm(Engine& engine, QtHost& host);
+  // Dialogs of the window's own (the exit question) go through `host`; pictures
+  // and the timed waits' state come from `desktop`.
+  MainForm(Engine& engine, Host& host, QtHost& desktop);
   ~MainForm() override;
+
+  // The window's load step: it lays itself out by the start-up width, hidden,
+  // and the game takes its starting state. Once, before it is first shown.
+  void Load();
 
   // Shows what changed in the model: texts, visibility, menu states, cursor,
   // background, the field's changed areas; the timers follow the model.
@@ -82,7 +89,6 @@ class MainForm : public QMainWindow {
  private:
   void BuildMenus(const VolumeContent& volume);
   void BuildControls();
-  void LoadStep();
   // Places the controls in the client area at its current enlargement.
   void Layout();
   // Maximised or full screen: the design at the largest factor that fits, centred.
@@ -94,17 +100,13 @@ class MainForm : public QMainWindow {
   void FollowWindowState();
 
   Engine& engine_;
-  QtHost& host_;
+  QtHost& desktop_;
   ExitGame exit_;
   QWidget* client_ = nullptr;
   QSize designClient_;
   FieldWidget* field_ = nullptr;
   QFrame* statPan_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QLabel* label4_ = nullptr;
-  QLabel* label5_ = nullptr;
-  QLabel* labWordList_ = nullptr;
-  QLabel* points_ = nullptr;
+  std::array<QLabel*, kStatusLabelCount> labels_{};  // by row of kStatusLabels
   QLabel* nextCaption_ = nullptr;
   NextPairView* nextPairView_ = nullptr;
   const NextPair* nextPair_ = nullptr;

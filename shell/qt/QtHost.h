@@ -1,89 +1,70 @@
 #pragma once
-// The real host: repaints the main window synchronously, waits on a monotonic
-// clock, opens the message boxes and modal forms, loads pictures from the
-// program's directory and passes sounds and music to the sound system.
+// What the program has from the desktop before any window opens: pictures from
+// the program's directory, random numbers, sounds and music, timed waits and the
+// settings file. The main window's side of the host (WindowHost) passes these on.
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include <QImage>
 
 #include "audio/SoundSystem.h"
 #include "engine/Host.h"
+#include "engine/Image.h"
 #include "shell/Settings.h"
 #include "shell/qt/TimedWait.h"
-#include "uikit/FormRegistry.h"
-#include "uikit/FormServices.h"
-
-class QWidget;
 
 namespace tavro {
 
-class Engine;
-class MainForm;
-
-class QtHost : public Host, public FormServices {
+class QtHost {
  public:
-  QtHost(std::filesystem::path programDir, SoundSystem& sound);
+  // The player's own files (game.dat, ...) are written to `playerDir`; the
+  // program's directory when empty.
+  QtHost(std::filesystem::path programDir, SoundSystem& sound, std::filesystem::path playerDir = {});
 
-  // The engine and the main window exist after the host (the engine loads its
-  // tiles through it); both must outlive the host's use.
-  void Attach(Engine& engine, MainForm& form);
-  Engine& engine() { return *engine_; }
-  MainForm* mainForm() { return form_; }
   const std::filesystem::path& ProgramDir() const { return programDir_; }
-  // Where the player's own files are written (game.dat, ...); the program's
-  // directory unless set.
-  void SetPlayerDirectory(std::filesystem::path directory) { playerDir_ = std::move(directory); }
-  const std::filesystem::path& PlayerDirectory() const { return playerDir_.empty() ? programDir_ : playerDir_; }
-  SoundSystem& sound() { return sound_; }
+  const std::filesystem::path& PlayerDirectory() const { return playerDir_; }
   // The flags as read from game.dat at start-up: a later toggle writes only the
   // flag it changed, keeping what another copy of the game wrote meanwhile.
   void SettingsRead(const Settings& settings) { settingsKnown_ = settings; }
 
-  // The modal forms the engine opens, registered by the program.
-  FormRegistry& Forms() { return forms_; }
-
-  QImage Picture(std::string_view file) const override;
-  QWidget* DialogParent() const override;
+  // A picture of the program's directory, its name matched without regard to
+  // case; a null image when it is missing or unreadable.
+  QImage Picture(std::string_view file) const;
+  // The same as the field draws it: opaque, and readable tiles when the tile
+  // strip is missing.
+  Image LoadPicture(std::string_view file) const;
 
   // For tests: timed waits go here instead of the clock, and random numbers come
   // from here instead of the generator.
   std::function<void(double)> waitHook;
   std::function<double()> randomHook;
 
-  // True inside a timed wait, when only the window system's needs are served.
+  // Waits on a monotonic clock, serving only the window system's needs.
+  void Wait(double seconds);
+  // True inside a timed wait.
   bool Waiting() const { return wait_.Waiting(); }
 
-  void Refresh() override;
-  void Wait(double seconds) override;
-  void DoEvents() override;
-  void TimerSwitched(Timer which, bool on) override;
-  void PlayCue(std::string_view file, CueMode mode) override;
-  void MusicFileName(std::string_view file) override;
-  void MusicCommand(std::string_view command) override;
-  long MusicPosition() override;
-  long MusicLength() override;
-  bool WriteSettings(int soundsOn, int musicOn) override;
-  Answer MessageBox(std::string_view text, std::string_view title, Buttons buttons, Icon icon) override;
-  std::string InputBox(std::string_view prompt, std::string_view title, std::string_view initial) override;
-  std::string FileDialog(FileDialogMode mode, std::string_view title, std::string_view filters,
-                         int filterIndex) override;
-  void ShowForm(Form form) override;
-  void MinimiseMainWindow() override;
-  Image LoadPicture(std::string_view file) override;
-  double Random() override;
-  void Reseed() override;
+  // A uniform random number in [0, 1), and reseeding from the clock.
+  double Random();
+  void Reseed();
+
+  void PlayCue(std::string_view file, CueMode mode) { sound_.PlayCue(file, mode); }
+  void MusicFileName(std::string_view file) { sound_.MusicFileName(file); }
+  void MusicCommand(std::string_view command) { sound_.MusicCommand(command); }
+  long MusicPosition() { return sound_.MusicPosition(); }
+  long MusicLength() { return sound_.MusicLength(); }
+
+  // Rewrites the player's settings file; false when it could not be written.
+  bool WriteSettings(int soundsOn, int musicOn);
 
  private:
   std::filesystem::path programDir_;
   std::filesystem::path playerDir_;
   SoundSystem& sound_;
-  Engine* engine_ = nullptr;
-  MainForm* form_ = nullptr;
-  FormRegistry forms_;
   std::mt19937_64 generator_;
   TimedWait wait_;
   std::optional<Settings> settingsKnown_;

@@ -48,11 +48,11 @@ StartupForm::StartupForm(const VolumeContent& volume, const FormServices& servic
   label1_ = makeLabel("Label1", kTextLeft, QColor(0, 0, 255));
   label2_ = makeLabel("Label2", kShadowLeft, Qt::black);
   setCursor(Qt::WaitCursor);
-  SetOuterSize(startup::kStartupDesign);
+  SetOuterSize(design::kStartup);
 }
 
-void StartupForm::SetOuterSize(startup::Size size) {
-  setFixedSize(ClientSizeWithoutCaption(size.width, size.height, TwipsPerPixel(screen())));
+void StartupForm::SetOuterSize(TwipsSize size) {
+  setFixedSize(ClientSizeWithoutCaption(size, TwipsPerPixel(screen())));
   CentreOnScreen();
 }
 

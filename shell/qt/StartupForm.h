@@ -22,7 +22,7 @@ class StartupForm : public BaseForm {
   StartupForm(const VolumeContent& volume, const FormServices& services, QWidget* parent = nullptr);
 
   // The outer size in twips; the window is centred again.
-  void SetOuterSize(startup::Size size);
+  void SetOuterSize(TwipsSize size);
   void SetText(const QString& lines);
   // Closes the window from the program; the player cannot.
   void Unload() { CloseByButton(); }

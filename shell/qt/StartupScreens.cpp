@@ -61,7 +61,7 @@ void StartupScreens::MakeProgramDirectoryCurrent() {
 void StartupScreens::StartTimer(int milliseconds) { timer_.start(milliseconds); }
 void StartupScreens::StopTimer() { timer_.stop(); }
 
-void StartupScreens::SizeStartup(startup::Size size) {
+void StartupScreens::SizeStartup(TwipsSize size) {
   if (!startup_) startup_ = new StartupForm(volume_, services_);
   startup_->SetOuterSize(size);
 }
@@ -96,7 +96,7 @@ Settings StartupScreens::ReadSettings() {
 
 void StartupScreens::CreateMainWindow() { mainWindow_(); }
 
-void StartupScreens::SizeIntro(startup::Size size) {
+void StartupScreens::SizeIntro(TwipsSize size) {
   if (intro_) intro_->SetOuterSize(size);
 }
 

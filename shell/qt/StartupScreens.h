@@ -52,14 +52,14 @@ class StartupScreens : public StartupShell {
   void MakeProgramDirectoryCurrent() override;
   void StartTimer(int milliseconds) override;
   void StopTimer() override;
-  void SizeStartup(startup::Size size) override;
+  void SizeStartup(TwipsSize size) override;
   void StartupText(const std::string& lines) override;
   void ShowStartup() override;
   void CloseStartup() override;
   void OpenIntro() override;
   Settings ReadSettings() override;
   void CreateMainWindow() override;
-  void SizeIntro(startup::Size size) override;
+  void SizeIntro(TwipsSize size) override;
   bool SoundDevicePresent() override;
   void IntroPicture(std::string_view file) override;
   void ShowIntro() override;

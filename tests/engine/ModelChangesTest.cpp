@@ -42,6 +42,7 @@ TEST_F(ModelChangesTest, FirstLookShowsEverything) {
   Engine fresh{host, Volume1()};
   const ModelChanges changes = fresh.TakeChanges();
   EXPECT_TRUE(changes.parts.all());
+  EXPECT_TRUE(changes.labels.all());
   EXPECT_TRUE(Covered(changes.field, {0, 0, kFieldWidth, kFieldHeight}));
   EXPECT_TRUE(fresh.TakeChanges().Empty()) << "nothing changed since";
 }
@@ -49,8 +50,9 @@ TEST_F(ModelChangesTest, FirstLookShowsEverything) {
 TEST_F(ModelChangesTest, PointsTickChangesTheWordPointsAlone) {
   engine.PointsTick();
   const ModelChanges changes = engine.TakeChanges();
-  EXPECT_TRUE(changes.Has(Part::Points));
-  EXPECT_EQ(changes.parts.count(), 1u);
+  EXPECT_TRUE(changes.Has(&Model::Points));
+  EXPECT_EQ(changes.labels.count(), 1u);
+  EXPECT_TRUE(changes.parts.none());
   EXPECT_TRUE(changes.field.empty());
 }
 
@@ -87,10 +89,6 @@ TEST_F(ModelChangesTest, EachKindOfChangeIsReported) {
   const Case cases[] = {
       {"caption", Part::Caption, [](Engine& e) { Arrange(e).model().Caption = "TAVRO - CITY"; }},
       {"background", Part::Background, [](Engine& e) { Arrange(e).model().Background = "title.bmp"; }},
-      {"score", Part::Label3, [](Engine& e) { Arrange(e).model().Label3 = "Score: 100"; }},
-      {"level", Part::Label4, [](Engine& e) { Arrange(e).model().Label4 = "Level: 2"; }},
-      {"words", Part::Label5, [](Engine& e) { Arrange(e).model().Label5 = "Words: 9"; }},
-      {"active word", Part::LabWordList, [](Engine& e) { Arrange(e).model().LabWordList = "HEN"; }},
       {"status panel", Part::StatPanVisible, [](Engine& e) { Flip(Arrange(e).model().StatPanVisible); }},
       {"radio", Part::RadioVisible, [](Engine& e) { Flip(Arrange(e).model().Command3D1Visible); }},
       {"pause", Part::PauseVisible, [](Engine& e) { Flip(Arrange(e).model().Command3D2Visible); }},
@@ -103,7 +101,23 @@ TEST_F(ModelChangesTest, EachKindOfChangeIsReported) {
     const ModelChanges changes = engine.TakeChanges();
     EXPECT_TRUE(changes.Has(c.part)) << c.name;
     EXPECT_EQ(changes.parts.count(), 1u) << c.name;
+    EXPECT_TRUE(changes.labels.none()) << c.name;
     EXPECT_TRUE(changes.field.empty()) << c.name;
+  }
+}
+
+// Every status label that shows a text of the model reports that text's change,
+// and only its own.
+TEST_F(ModelChangesTest, EachStatusTextReportsItsOwnLabel) {
+  for (std::size_t row = 0; row < kStatusLabelCount; ++row) {
+    const StatusLabel& label = kStatusLabels[row];
+    if (!label.text) continue;
+    engine.*label.text += "!";
+    const ModelChanges changes = engine.TakeChanges();
+    EXPECT_TRUE(changes.labels.test(row)) << label.name;
+    EXPECT_EQ(changes.labels.count(), 1u) << label.name;
+    EXPECT_TRUE(changes.parts.none()) << label.name;
+    EXPECT_TRUE(changes.field.empty()) << label.name;
   }
 }
 

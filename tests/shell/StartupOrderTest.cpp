@@ -13,7 +13,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string SizeText(startup::Size size) {
+std::string SizeText(TwipsSize size) {
   return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
@@ -34,7 +34,7 @@ class RecordingShell : public StartupShell {
   void MakeProgramDirectoryCurrent() override { Log("directory current"); }
   void StartTimer(int milliseconds) override { Log("timer " + std::to_string(milliseconds)); }
   void StopTimer() override { Log("timer off"); }
-  void SizeStartup(startup::Size size) override { Log("startup size " + SizeText(size)); }
+  void SizeStartup(TwipsSize size) override { Log("startup size " + SizeText(size)); }
   void StartupText(const std::string& lines) override { Log("startup text " + lines); }
   void ShowStartup() override { Log("show startup"); }
   void CloseStartup() override { Log("close startup"); }
@@ -44,7 +44,7 @@ class RecordingShell : public StartupShell {
     return settings;
   }
   void CreateMainWindow() override { Log("create main window"); }
-  void SizeIntro(startup::Size size) override { Log("intro size " + SizeText(size)); }
+  void SizeIntro(TwipsSize size) override { Log("intro size " + SizeText(size)); }
   bool SoundDevicePresent() override {
     Log("sound device?");
     return soundDevice;

@@ -284,7 +284,7 @@ void MainWindowTest::nameBoxTakesOnlyWhatTheTableStores() {
   for (const char* key : {"J", "o", "s", "e", "\u0301", "\u0141", "\u20AC", "\U0001F600"}) type(QString::fromUtf8(key));
   QCOMPARE(ask.NameBox()->text(), QString("Jos\u00E9\u20AC"));  // "Ł" and the emoji refused as typed
   QTest::keyClick(ask.NameBox(), Qt::Key_Return);
-  QCOMPARE(QString::fromStdString(program.engine.PlayerName), QString("Jos\u00E9\u20AC"));
+  QCOMPARE(QString::fromStdString(program.engine.session().PlayerName), QString("Jos\u00E9\u20AC"));
 }
 
 void MainWindowTest::minimiseStopsAndRestoreRestartsThePlayTimers() {

@@ -60,8 +60,8 @@ struct Program {
 
   Program(const VolumeContent& volume, const QString& dir)
       : app(volume, dir.toStdString(), sound, StartupWidthFor(TwipsPerPixel())),
-        screens(volume, app.host, dir.toStdString(), sound, [this] { return &app.Window(); }),
-        order(app.engine, app.host, screens) {
+        screens(volume, app.windowHost, dir.toStdString(), sound, [this] { return &app.Window(); }),
+        order(app.engine, app.windowHost, screens) {
     screens.Attach(order);
     app.host.waitHook = [this](double seconds) { waits.push_back(seconds); };
   }
@@ -278,8 +278,7 @@ void ShellWindowsTest::gameOverScreenSize() {
   Program program(Volume1(), dir.path());
   Arrange(program.app.engine).session().StartupWidth = StartupWidthFor(TwipsPerPixel());
   MainForm& form = program.app.Window();
-  OverForm over(program.app.engine, program.app.gameOver, program.app.host,
-                BehindOverForm{[&form] { form.Render(); }, [&form] { form.repaint(); }}, &form);
+  OverForm over(program.app.engine, program.app.gameOver, program.app.windowHost, &form);
   const int tpp = TwipsPerPixel();
   const QString screen = ScreenSizeText();
   qInfo() << "screen" << screen << "twips per pixel" << tpp;

@@ -15,6 +15,7 @@
 #include "shell/Settings.h"
 #include "shell/qt/MainForm.h"
 #include "shell/qt/QtHost.h"
+#include "shell/qt/WindowHost.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/SilentSoundSystem.h"
 #include "uikit/Fonts.h"
@@ -32,14 +33,15 @@ struct Program {
   std::filesystem::path programDir{dir.path().toStdString()};
   SilentSoundSystem sound;
   QtHost host{programDir, sound};
-  Engine engine{host, Volume1()};
-  MainForm form{engine, host};
+  WindowHost windowHost{host, form};
+  Engine engine{windowHost, Volume1()};
+  MainForm form{engine, windowHost, host};
 
   Program(const std::string& settingsFile, bool device = true) : sound(device) {
+    form.Load();
     if (!settingsFile.empty()) testing::WriteAll(programDir / "game.dat", settingsFile);
     const Settings settings = ReadSettings(programDir);
     engine.ApplySettings(settings.soundsOn, settings.musicOn);
-    host.Attach(engine, form);
     if (!sound.HasOutputDevice()) engine.NoSoundDevice();
     form.Render();
   }
