@@ -23,8 +23,9 @@ struct GameRecord {
   std::int16_t GameHalted = 0;
   std::int16_t Level = 0;
   std::int16_t Theme = 0;
-  std::int16_t Difficulty = 0;
-  std::int16_t GravityOn = 0;
+  // Before the first game the options are what their menu ticks show.
+  std::int16_t Difficulty = 2;
+  std::int16_t GravityOn = 1;
   std::string Caption;
 };
 

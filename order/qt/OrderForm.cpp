@@ -72,7 +72,7 @@ struct TotalsLayout {
 constexpr TotalsLayout kUsaTotals{480, 720, 840, 1320, 1560, 1920, 2280};
 constexpr TotalsLayout kUkTotals{720, 1080, 1080, 1440, 1680, 2160, 0};
 constexpr Rect kSwitchText{120, 2280, 2535, 480};
-constexpr Rect kCheck1{2760, 2400, 255, 255};
+constexpr Rect kCheck1{2760, kUsaTotals.salesTaxSwitch, 255, 255};
 
 // The order of Tab and Enter, by control name.
 constexpr const char* kUsaFocusOrder[] = {

@@ -37,6 +37,16 @@ TEST_F(OptionsTest, EachDifficultyIsTickedAlone) {
   }
 }
 
+TEST_F(OptionsTest, AtTheTitleTheOptionsAreWhatTheirTicksSay) {
+  // Before any game: CHALLENGING and gravity on, as the menu shows them.
+  EXPECT_EQ(Ticks(), (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(engine.session().Difficulty, 2);
+  EXPECT_EQ(engine.session().GravityOn, 1);
+  options.ChooseDifficulty(3);
+  EXPECT_EQ(Ticks(), (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(engine.session().GravityOn, 1);
+}
+
 TEST_F(OptionsTest, GravityTogglesOnlyZeroAndOne) {
   engine.SetDifficulty(2);
   engine.SetGravity(1);

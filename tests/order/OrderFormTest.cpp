@@ -106,6 +106,7 @@ class OrderFormTest : public QObject {
   void enterMovesOnExceptInTheEMailField();
   void cardFieldsFollowThePayment();
   void totalsOnEveryClick();
+  void taxSwitchStandsOnTheLineOfItsText();
   void descriptionFollowsTheMouse();
   void emptyOrderIsRefused();
   void printToFileWritesTheDocument();
@@ -228,6 +229,18 @@ void OrderFormTest::totalsOnEveryClick() {
   Click(uk.form.Product(9));
   QCOMPARE(Amounts(uk.form), QStringList({"£40.00", "£7.00", "£2.00", "£49.00"}));
   QCOMPARE(uk.form.Product(9)->text(), QString("TAVRO Vol. I && Vol. II  £18 + VAT"));  // shown with one "&"
+}
+
+void OrderFormTest::taxSwitchStandsOnTheLineOfItsText() {
+  Open usa(Edition::USA);
+  QVERIFY(usa.Ready());
+  auto* check1 = usa.form.findChild<QCheckBox*>("Check1");
+  QVERIFY(check1);
+  const QLabel* text = nullptr;
+  for (const QLabel* label : usa.form.findChildren<QLabel*>())
+    if (label->text().startsWith("Missouri Residents")) text = label;
+  QVERIFY(text);
+  QCOMPARE(check1->mapTo(&usa.form, QPoint(0, 0)).y(), text->mapTo(&usa.form, QPoint(0, 0)).y());
 }
 
 void OrderFormTest::descriptionFollowsTheMouse() {
