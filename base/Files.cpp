@@ -346,4 +346,15 @@ std::filesystem::path FindNoCase(const std::filesystem::path& directory, std::st
   return directory / name;
 }
 
+std::filesystem::path FindShipped(const std::filesystem::path& directory, std::string_view name) {
+  std::error_code error;
+  const std::filesystem::path own = FindNoCase(directory, name);
+  if (std::filesystem::exists(own, error)) return own;
+  std::filesystem::path folder = directory;
+  if (!folder.has_filename()) folder = folder.parent_path();  // "dir/"
+  if (!folder.has_relative_path() || !folder.has_parent_path()) return own;
+  const std::filesystem::path shared = FindNoCase(folder.parent_path(), name);
+  return std::filesystem::exists(shared, error) ? shared : own;
+}
+
 }  // namespace tavro

@@ -80,4 +80,9 @@ bool IsTemporaryOf(std::string_view name, std::string_view file);
 // `directory / name` when none does.
 std::filesystem::path FindNoCase(const std::filesystem::path& directory, std::string_view name);
 
+// A file the program ships, found without regard to letter case: in `directory`,
+// else in the folder above it, where an installation keeps the files both
+// volumes share (once, for both); `directory / name` when neither holds it.
+std::filesystem::path FindShipped(const std::filesystem::path& directory, std::string_view name);
+
 }  // namespace tavro

@@ -23,7 +23,7 @@ void HelpDesk::BringMainWindowToFront() {
 void HelpDesk::OpenAtContents(std::string_view file) {
   auto found = viewers_.find(file);
   if (found == viewers_.end()) {
-    const std::filesystem::path path = FindNoCase(programDir_, file);
+    const std::filesystem::path path = FindShipped(programDir_, file);
     const QString records = records_.isValid() ? records_.filePath(QString::fromStdString(std::string(file)) + ".qhc")
                                                : QString();
     auto viewer = std::make_unique<HelpViewer>(QString::fromStdString(path.string()), records);
