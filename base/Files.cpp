@@ -304,7 +304,11 @@ std::error_code TryWriteFileBytes(const std::filesystem::path& file, std::string
   int error = 0;
   if (exists) {
     // Owner first: changing it may clear the set-id bits that the mode then restores.
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) (void)::fchown(out.get(), old.st_uid, old.st_gid);
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      // Only root may give a file away; anyone else's rewrite stays their own.
+      const int given = ::fchown(out.get(), old.st_uid, old.st_gid);
+      (void)given;
+    }
     if (::fchmod(out.get(), old.st_mode & 07777) != 0) error = errno;
   }
   if (!error) error = WriteAll(out.get(), bytes);
