@@ -48,7 +48,7 @@ void MusicDevice::Command(std::string_view command) {
 void MusicDevice::Open() {
   Close();
   if (Trimmed(fileName_).empty()) return;
-  const auto file = FindNoCase(directory_, Trimmed(fileName_));
+  const auto file = FindShipped(directory_, Trimmed(fileName_));
   // A file whose timing cannot be read is not handed to the synthesiser at all.
   const auto length = ReadMidiFileLength(file);
   if (!std::holds_alternative<long>(length)) return;

@@ -434,7 +434,11 @@ std::error_code WriteLocked(int folder, const std::string& name, std::string_vie
   int error = 0;
   if (exists) {
     // Owner first: changing it may clear the set-id bits that the mode then restores.
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) (void)::fchown(out.get(), old.st_uid, old.st_gid);
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      // Only root may give a file away; anyone else's rewrite stays their own.
+      const int given = ::fchown(out.get(), old.st_uid, old.st_gid);
+      (void)given;
+    }
     if (::fchmod(out.get(), old.st_mode & 07777) != 0) error = errno;
   }
   if (!error) error = WriteAll(out.get(), bytes);
@@ -491,6 +495,17 @@ std::filesystem::path FindNoCase(const std::filesystem::path& directory, std::st
   for (const auto& entry : std::filesystem::directory_iterator(directory, error))
     if (lower(entry.path().filename().string()) == wanted) return entry.path();
   return directory / name;
+}
+
+std::filesystem::path FindShipped(const std::filesystem::path& directory, std::string_view name) {
+  std::error_code error;
+  const std::filesystem::path own = FindNoCase(directory, name);
+  if (std::filesystem::exists(own, error)) return own;
+  std::filesystem::path folder = directory;
+  if (!folder.has_filename()) folder = folder.parent_path();  // "dir/"
+  if (!folder.has_relative_path() || !folder.has_parent_path()) return own;
+  const std::filesystem::path shared = FindNoCase(folder.parent_path(), name);
+  return std::filesystem::exists(shared, error) ? shared : own;
 }
 
 }  // namespace tavro

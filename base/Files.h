@@ -110,4 +110,9 @@ int RemoveLeftTemporaries(const std::filesystem::path& folder);
 // `directory / name` when none does.
 std::filesystem::path FindNoCase(const std::filesystem::path& directory, std::string_view name);
 
+// A file the program ships, found without regard to letter case: in `directory`,
+// else in the folder above it, where an installation keeps the files both
+// volumes share (once, for both); `directory / name` when neither holds it.
+std::filesystem::path FindShipped(const std::filesystem::path& directory, std::string_view name);
+
 }  // namespace tavro

@@ -45,7 +45,7 @@ void TopTen::Open() {
     // Until the player has a table of their own, the shipped one is shown.
     std::error_code error;
     const bool own = shippedDirectory_.empty() || std::filesystem::exists(file, error);
-    const TopTenFile read = ReadTopTenFile(own ? file : FindNoCase(shippedDirectory_, show_.TableFile));
+    const TopTenFile read = ReadTopTenFile(own ? file : FindShipped(shippedDirectory_, show_.TableFile));
     table = read.table;
     // A table that is there but cannot be read is left alone: rewriting it would
     // keep only the new entry.

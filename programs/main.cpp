@@ -154,9 +154,13 @@ int main(int argc, char** argv) {
     std::_Exit(0);
   });
 
-  // Media and data files are opened by bare name from the program's directory,
-  // which the start-up window makes current.
-  const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+  // The files the player changes: beside the program, or in the player's data
+  // folder when the program is installed for every user.
+  const tavro::PlayerFiles playerFiles =
+      tavro::PlayerFiles::ForProgram(QCoreApplication::applicationDirPath().toStdString(), volume.programName);
+  // Media and data files are opened by bare name from the program's directory
+  // (installed: its data folder), which the start-up window makes current.
+  const std::filesystem::path programDir = playerFiles.ProgramDir();
   // A sound played to its end answers the window system meanwhile, as a timed wait does.
   tavro::TimedWait cueWait;
   // The audio starts on its own thread, beside the window's construction.
@@ -165,9 +169,6 @@ int main(int argc, char** argv) {
       [&cueWait](tavro::TimedWait::Clock::time_point until) { cueWait.Until(until); });
   tavro::InstallFontSubstitutions();
 
-  // The files the player changes: beside the program, or in the player's data
-  // folder when the program is installed for every user.
-  const tavro::PlayerFiles playerFiles = tavro::PlayerFiles::ForProgram(programDir, volume.programName);
   playerFiles.Seed(tavro::PlayerFiles::ShippedNames(volume));
   // What a kill in the middle of a save left behind.
   tavro::RemoveLeftTemporaries(playerFiles.Directory());

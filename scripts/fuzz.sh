@@ -20,7 +20,7 @@ if ! [[ "$minutes" =~ ^[0-9]+$ ]] || [ "$minutes" -lt 1 ]; then
   exit 2
 fi
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --test
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTAVRO_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j2 --target fuzzers
 

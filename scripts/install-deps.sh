@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, run and be tested.
-# With --test it adds what only the tests need (a private CUPS server with a PDF
-# printer, and localedef to make a Turkish locale). Skips what is already installed, so a second run takes seconds.
+# Installs the Debian packages the game needs to build and play. With --test it
+# adds what only the tests need: GoogleTest and Google Benchmark, an X server
+# and the tools that drive and look at the programs on it, a window manager, the
+# launcher, metainfo, manual and Debian package checkers, the fuzz targets'
+# compiler, a private CUPS server with a PDF printer, and localedef to make a
+# Turkish locale. Skips what is already installed, so a second run takes seconds.
 set -euo pipefail
 
 packages=(
@@ -9,18 +12,22 @@ packages=(
   qt6-base-dev libgl-dev fonts-liberation2
   qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
   libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+  fonts-dejavu-core fonts-dejavu-extra
+)
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils x11-apps
   fluidsynth sox poppler-utils
-  fonts-dejavu-core fonts-dejavu-extra
-  # tests only: a window manager for focus and full-screen under Xvfb, the
-  # launcher and metainfo validators, and the Debian package tools cpack uses
-  openbox desktop-file-utils appstream dpkg-dev
-  # tests only: the fuzz targets
+  # a window manager for focus and full-screen under Xvfb
+  openbox
+  # the launcher, metainfo and manual page checkers, the Debian package tools
+  # cpack uses and the package checker
+  desktop-file-utils appstream man-db dpkg-dev lintian
+  # the fuzz targets
   clang libclang-rt-14-dev
-)
-test_packages=(
+  # a private print server
   cups printer-driver-cups-pdf
+  # localedef, to make a locale the system lacks
   locales
 )
 for arg in "$@"; do

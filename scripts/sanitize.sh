@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --test
 # Only what the tests need (no benchmarks), two jobs: CI machines are small.
 cmake -S . -B build-asan -G Ninja -DTAVRO_SANITIZE=ON -DTAVRO_BUILD_BENCH=OFF >/dev/null
 cmake --build build-asan -j 2

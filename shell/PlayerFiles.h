@@ -2,12 +2,14 @@
 // Where the player's own files live: the top-ten tables, the settings file
 // game.dat, the order file and the saved games' starting folder.
 //
-// A program whose directory can be written keeps them there, beside the
-// media, exactly as the game always has. An installed program (its directory
-// belongs to the system) keeps them in the player's data folder instead,
-// $XDG_DATA_HOME/Tavro/<program> (by default ~/.local/share/Tavro/<program>),
-// one folder per volume, filled from the shipped copies the first time.
-// Reads look in the player's folder first, then at the shipped copy.
+// A program run from its own directory (a build, or a copy of it) keeps them
+// there, beside the media, exactly as the game always has. An installed program
+// (its command in <prefix>/games, its files in <prefix>/share/games/tavro/) keeps
+// them in the player's data folder instead, $XDG_DATA_HOME/Tavro/<program> (by
+// default ~/.local/share/Tavro/<program>), one folder per volume, filled from the
+// shipped copies the first time; that holds for root too, so nothing is ever
+// written into the installation. Reads look in the player's folder first, then
+// at the shipped copy.
 
 #include <filesystem>
 #include <string>
@@ -24,10 +26,18 @@ class PlayerFiles {
   // when the player has none. Pass the same folder twice for the program's own.
   PlayerFiles(std::filesystem::path programDir, std::filesystem::path directory);
 
-  // The decision for a program running from `programDir`: its own directory
-  // when that is writable (or when no data folder can be found), else the
-  // data folder for `programName`. Reads XDG_DATA_HOME and HOME.
-  static PlayerFiles ForProgram(const std::filesystem::path& programDir, std::string_view programName);
+  // The decision for the program `programName` whose executable is in
+  // `executableDir`. Installed: its shipped files are read from the
+  // installation's data folder and the player's go to the data folder for
+  // `programName`. Otherwise its own directory serves both, unless it cannot be
+  // written, when the player's files go to the data folder as well.
+  // Reads XDG_DATA_HOME and HOME (then the password database's home).
+  static PlayerFiles ForProgram(const std::filesystem::path& executableDir, std::string_view programName);
+
+  // Where an installed program's shipped files are: `executableDir`/../share/
+  // games/tavro/`programName`; empty when that folder does not exist, so the
+  // program is not installed.
+  static std::filesystem::path InstalledDataDir(const std::filesystem::path& executableDir, std::string_view programName);
 
   // The player's data folder for `programName`: XDG_DATA_HOME when it is an
   // absolute path, else HOME/.local/share; empty when neither is usable.
@@ -37,6 +47,7 @@ class PlayerFiles {
   static std::vector<std::string> ShippedNames(const VolumeContent& volume);
 
   bool PerUser() const { return directory_ != programDir_; }
+  // Where the program's media and shipped files are read from.
   const std::filesystem::path& ProgramDir() const { return programDir_; }
   // Where the player's files are written, and looked for first.
   const std::filesystem::path& Directory() const { return directory_; }

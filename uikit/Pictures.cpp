@@ -115,7 +115,7 @@ QImage PictureFromBytes(std::string_view name, std::string_view bytes) {
 }
 
 QImage LoadQImage(const std::filesystem::path& directory, std::string_view name) {
-  const FileBytes file = ReadFileBytes(FindNoCase(directory, name), kMaxPictureBytes);
+  const FileBytes file = ReadFileBytes(FindShipped(directory, name), kMaxPictureBytes);
   if (file.state != FileState::Read || file.truncated) return {};
   return PictureFromBytes(name, file.bytes);
 }

@@ -103,7 +103,7 @@ void CuePlayer::Play(std::string_view file, CueMode mode) {
 void CuePlayer::Time(std::string_view file, CueMode mode) {
   const std::string key = Lower(file);
   auto known = silentCues_.find(key);
-  if (known == silentCues_.end()) known = silentCues_.emplace(key, WaveLength(FindNoCase(programDir_, file))).first;
+  if (known == silentCues_.end()) known = silentCues_.emplace(key, WaveLength(FindShipped(programDir_, file))).first;
   const auto length = known->second;
   if (!length) {
     if (mode == CueMode::Async && alert_) alert_();
@@ -142,7 +142,7 @@ Mix_Chunk* CuePlayer::Cue(std::string_view file) {
   const std::string key = Lower(file);
   if (auto known = cues_.find(key); known != cues_.end()) return known->second;
   Mix_Chunk* chunk = nullptr;
-  if (const auto wave = CueBytes(FindNoCase(programDir_, file))) {
+  if (const auto wave = CueBytes(FindShipped(programDir_, file))) {
     if (SDL_RWops* in = SDL_RWFromConstMem(wave->data(), static_cast<int>(wave->size())))
       chunk = Mix_LoadWAV_RW(in, 1);
   }

@@ -29,7 +29,7 @@ void HelpDesk::BringMainWindowToFront() {
 void HelpDesk::OpenAtContents(std::string_view file) {
   auto found = viewers_.find(file);
   if (found == viewers_.end()) {
-    const std::filesystem::path path = FindNoCase(programDir_, file);
+    const std::filesystem::path path = FindShipped(programDir_, file);
     if (!records_) {
       records_ = std::make_unique<QTemporaryDir>();
       if (records_->isValid()) QuitSignals::RemoveAtQuit(records_->path().toStdString());

@@ -216,6 +216,27 @@ TEST_F(FilesTest, StaleTemporariesAreNeverReadAndGoAtTheNextWrite) {
   EXPECT_EQ(Names(dir), (std::vector<std::string>{".Ci.dat.Ab34Cd.tmp", "An.dat", "An.dat.tmp"}));
 }
 
+TEST_F(FilesTest, ShippedFilesAreFoundBesideOrInTheSharedFolderAbove) {
+  const auto volume = dir / "TavrovII";
+  std::filesystem::create_directories(volume);
+  Put(volume / "TILES.BMP", "own");
+  Put(dir / "Tiles.bmp", "shared");
+  Put(dir / "click.wav", "shared");
+  struct Case {
+    std::filesystem::path folder;
+    const char* name;
+    std::filesystem::path found;
+  };
+  const Case cases[] = {
+      {volume, "Tiles.bmp", volume / "TILES.BMP"},  // the volume's own comes first
+      {volume, "Click.wav", dir / "click.wav"},
+      {volume / "", "Click.wav", dir / "click.wav"},
+      {volume, "Lava.wav", volume / "Lava.wav"},  // missing: named where it would be
+      {"/", "Lava.wav", "/Lava.wav"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindShipped(c.folder, c.name), c.found) << c.folder << " " << c.name;
+}
+
 TEST_F(FilesTest, WriterWaitsForTheFolderLock) {
   const auto file = dir / "An.dat";
   Put(file, "old\r\n");

@@ -3,7 +3,8 @@
 # made read-only, the launchers and metainfo validated, then each program run
 # by an ordinary user with a private XDG data folder. Volume 1 is played to
 # its top-ten table: the new entry lands in the player's copy of the table, the
-# installed one stays as shipped. Volume 2 writes its settings there.
+# installed one stays as shipped. Volume 2 writes its settings there. The two
+# volumes have icons of their own.
 # Usage: InstallForEveryUser.sh <build dir> <shot dir>
 set -euo pipefail
 
@@ -16,6 +17,11 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake 
 chmod -R a-w "$prefix"
 
 # What a desktop reads: the launchers, the metainfo, the icons at their sizes.
+# The two volumes' icons differ even at the smallest size: a fifth or more of
+# their pixels apart.
+small=$prefix/share/icons/hicolor/16x16/apps
+apart=$(compare -metric AE -fuzz 15% "$small/org.tavro.Tavro.png" "$small/org.tavro.TavrovII.png" null: 2>&1 || true)
+[ "${apart%%.*}" -ge 51 ] 2>/dev/null || fail "the 16-pixel icons of the two volumes look alike ($apart pixels differ)"
 for id in org.tavro.Tavro org.tavro.TavrovII; do
   desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "$id.desktop is not valid"
   for size in 16 22 24 32 48 64 128 256; do
@@ -45,7 +51,7 @@ start_x 1024x768x24
 # start_installed <command>
 start_installed() {
   "${run_as[@]}" env --default-signal=INT,HUP HOME="$home" XDG_DATA_HOME="$home/data" \
-    XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" "$prefix/bin/$1" >"$work/app.log" 2>&1 &
+    XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" "$prefix/games/$1" >"$work/app.log" 2>&1 &
   app_pid=$!
 }
 
@@ -59,10 +65,13 @@ stop_program() {
 data1=$home/data/Tavro/Tavro
 start_installed tavro
 start_level "TAVRO" "TAVRO - ANIMALS" F2
+# The volume's own tables come from its folder, game.dat from the one both share.
 for file in An.dat Ci.dat Na.dat Eg.dat Oc.dat Hi.dat game.dat; do
-  cmp -s "$data1/$file" "$prefix/lib/tavro/Tavro/$file" || fail "$file was not copied into the player's folder"
+  shipped=$prefix/share/games/tavro/Tavro/$file
+  [ -f "$shipped" ] || shipped=$prefix/share/games/tavro/$file
+  cmp -s "$data1/$file" "$shipped" || fail "$file was not copied into the player's folder"
 done
-load_tiles "$prefix/lib/tavro/Tavro"
+load_tiles "$build/Tavro"
 press_go
 sleep 1
 field_origin

@@ -57,6 +57,43 @@ TEST(PlayerFiles, ReadOnlyProgramDirectoryUsesTheDataFolder) {
   EXPECT_EQ(files.Directory(), data / "Tavro" / "Tavro");
 }
 
+// Installed, the player's files go to the data folder even where the
+// installation could be written (as by root); shipped files come from the
+// volume's data folder, or from the folder both volumes share.
+TEST(PlayerFiles, InstalledProgramKeepsThePlayersFilesInTheDataFolder) {
+  TempDir prefix, data;
+  const fs::path games = prefix / "games";
+  const fs::path own = prefix / "share" / "games" / "tavro" / "TavrovII";
+  fs::create_directories(games);
+  fs::create_directories(own);
+  WriteAll(own / "Level1.dat", "Ann\r\n 900\r\n 0-1\r\n");
+  WriteAll(own.parent_path() / "game.dat", "1,1,0\r\n");
+  ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+
+  EXPECT_EQ(PlayerFiles::InstalledDataDir(games, "TavrovII"), own);
+  EXPECT_EQ(PlayerFiles::InstalledDataDir(games, "Tavro"), fs::path());
+  const PlayerFiles files = PlayerFiles::ForProgram(games, "TavrovII");
+  EXPECT_TRUE(files.PerUser());
+  EXPECT_EQ(files.ProgramDir(), own);
+  EXPECT_EQ(files.Directory(), data / "Tavro" / "TavrovII");
+  EXPECT_EQ(files.ReadPath("game.dat"), own.parent_path() / "game.dat");
+
+  ASSERT_TRUE(files.Seed({"Level1.dat", "game.dat"}));
+  EXPECT_EQ(ReadAll(data / "Tavro" / "TavrovII" / "game.dat"), "1,1,0\r\n");
+  EXPECT_EQ(ReadAll(data / "Tavro" / "TavrovII" / "Level1.dat"), "Ann\r\n 900\r\n 0-1\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(games), fs::directory_iterator()), 0);
+
+  // Without XDG_DATA_HOME and HOME the password database still names a home.
+  ::unsetenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  ::unsetenv("HOME");
+  const PlayerFiles homeless = PlayerFiles::ForProgram(games, "TavrovII");
+  if (home) ::setenv("HOME", savedHome.c_str(), 1);
+  EXPECT_TRUE(homeless.PerUser());
+  EXPECT_FALSE(homeless.Directory().string().starts_with(prefix.path().string())) << homeless.Directory();
+}
+
 TEST(PlayerFiles, SeedingCopiesWhatThePlayerLacksAndNeverOverwrites) {
   TempDir program, data;
   const fs::path own = data / "Tavro" / "Tavro";

@@ -60,12 +60,12 @@ int GenerateProgramDirectory(const VolumeContent& volume, const fs::path& direct
   return written;
 }
 
-int GenerateDesktopIcons(const fs::path& directory) {
+int GenerateDesktopIcons(const VolumeContent& volume, const fs::path& directory) {
   fs::create_directories(directory);
   int written = 0;
   for (int size : kDesktopIconSizes) {
     const fs::path file = directory / (std::to_string(size) + ".png");
-    if (!MakeProgramIcon(size).save(QString::fromStdString(file.string()), "PNG"))
+    if (!MakeProgramIcon(size, volume.number).save(QString::fromStdString(file.string()), "PNG"))
       throw std::runtime_error("cannot write " + file.string());
     ++written;
   }

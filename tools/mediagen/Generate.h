@@ -22,9 +22,9 @@ struct GenerateOptions {
 int GenerateProgramDirectory(const VolumeContent& volume, const std::filesystem::path& directory,
                              const GenerateOptions& options = {});
 
-// The program's icon for the desktop's icon theme: "<size>.png" in `directory`
+// The volume's icon for the desktop's icon theme: "<size>.png" in `directory`
 // for every size a launcher may ask for. Returns the number of files written.
-int GenerateDesktopIcons(const std::filesystem::path& directory);
+int GenerateDesktopIcons(const VolumeContent& volume, const std::filesystem::path& directory);
 inline constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 }  // namespace tavro::media

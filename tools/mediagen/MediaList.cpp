@@ -92,7 +92,7 @@ std::vector<MediaFile> ProgramFiles(const VolumeContent& volume) {
   list.push_back(Icon(name(files::kGoIcon), {kGoSize}, [](int) { return MakeGo(false); }));
   list.push_back(Icon(name(files::kGoPressedIcon), {kGoSize}, [](int) { return MakeGo(true); }));
   list.push_back(Icon(name(files::kProgramIcon), std::vector<int>(std::begin(kProgramIconSizes), std::end(kProgramIconSizes)),
-                      [](int size) { return MakeProgramIcon(size); }));
+                      [v](int size) { return MakeProgramIcon(size, v->number); }));
 
   auto wave = [&list](std::string_view file) {
     MediaFile f;

@@ -2,7 +2,8 @@
 // writes them, with the starting data files, into the program directories.
 //
 //   mediagen [--only TEXT] [--fresh-data | --data-only] <volume 1 directory> [<volume 2 directory>]
-//   mediagen --icons <directory>      the desktop icons, <size>.png
+//   mediagen --icons <volume 1 directory> <volume 2 directory>
+//                                     the desktop icons, <size>.png
 
 #include <chrono>
 #include <cstdio>
@@ -20,10 +21,13 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
-  if (argc == 3 && std::string(argv[1]) == "--icons") {
+  if (argc == 4 && std::string(argv[1]) == "--icons") {
     try {
-      const int written = tavro::media::GenerateDesktopIcons(argv[2]);
-      std::printf("mediagen: %s: %d icons written\n", argv[2], written);
+      for (int i = 0; i < 2; ++i) {
+        const auto& volume = i == 0 ? tavro::Volume1() : tavro::Volume2();
+        const int written = tavro::media::GenerateDesktopIcons(volume, argv[2 + i]);
+        std::printf("mediagen: %s: %d icons written\n", argv[2 + i], written);
+      }
     } catch (const std::exception& error) {
       std::fprintf(stderr, "mediagen: %s\n", error.what());
       return 1;

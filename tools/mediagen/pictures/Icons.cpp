@@ -142,27 +142,33 @@ QImage MakeGo(bool pressed) {
   return image;
 }
 
-QImage MakeProgramIcon(int size) {
+QImage MakeProgramIcon(int size, int volume) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
   Prepare(p);
   const double s = size;
-  // A letter tile with a smaller one falling beside it once there is room.
+  // Volume 2 turns the tile's colours round, dark red with a white letter, so
+  // the two stand apart even at 16 pixels in a menu or a task bar.
+  const bool second = volume == 2;
+  // A letter tile with a smaller one falling beside it once there is room: an
+  // "A" for the first volume, the "II" of the second.
   if (size >= 32) {
-    BigTile(p, QPointF(s * 0.73, s * 0.27), s * 0.4, QStringLiteral("A"), 12, QColor(200, 240, 255), 0);
+    BigTile(p, QPointF(s * 0.73, s * 0.27), s * 0.4, second ? QStringLiteral("II") : QStringLiteral("A"), 12,
+            second ? QColor(255, 220, 120) : QColor(200, 240, 255), 0);
   }
   const double big = size >= 32 ? s * 0.64 : s;
   const QPointF at = size >= 32 ? QPointF(s * 0.35, s * 0.64) : QPointF(s / 2, s / 2);
   const QRectF r(at.x() - big / 2, at.y() - big / 2, big, big);
   QPainterPath tile;
   tile.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), big * 0.14, big * 0.14);
-  p.setPen(QPen(QColor(80, 50, 10), std::max(1.0, s / 32)));
-  p.setBrush(VerticalGradient(r.top(), r.bottom(), {QColor(255, 248, 220), QColor(236, 196, 110)}));
+  p.setPen(QPen(second ? QColor(60, 0, 0) : QColor(80, 50, 10), std::max(1.0, s / 32)));
+  p.setBrush(second ? VerticalGradient(r.top(), r.bottom(), {QColor(230, 60, 50), QColor(140, 10, 20)})
+                    : VerticalGradient(r.top(), r.bottom(), {QColor(255, 248, 220), QColor(236, 196, 110)}));
   p.drawPath(tile);
   p.setPen(Qt::NoPen);
   const QPainterPath t = TextPath(QStringLiteral("T"), SansBold(big * 0.78), at);
-  p.setBrush(QColor(18, 28, 104));
+  p.setBrush(second ? QColor(255, 255, 255) : QColor(18, 28, 104));
   p.drawPath(t);
   return image;
 }

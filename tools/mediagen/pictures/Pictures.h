@@ -35,7 +35,7 @@ QImage MakePause();
 
 // The GO button, up or pressed in (32 x 32, transparent around it).
 QImage MakeGo(bool pressed);
-// The program's icon at one size.
-QImage MakeProgramIcon(int size);
+// The program's icon at one size, for volume 1 or 2.
+QImage MakeProgramIcon(int size, int volume);
 
 }  // namespace tavro::media
