@@ -67,7 +67,7 @@ void TopTen::Open() {
     // Another copy of the game may have written the table while the name was
     // typed: the entry goes into the table as it is now.
     const TopTenUpdate update = UpdateTopTenFile(
-        file, shippedDirectory_.empty() ? std::filesystem::path() : FindNoCase(shippedDirectory_, show_.TableFile),
+        file, shippedDirectory_.empty() ? std::filesystem::path() : FindShipped(shippedDirectory_, show_.TableFile),
         name, engine_.session().Score, entryLevel);
     if (update.written) table = update.table;
     else host_.MessageBox(msg::kTopTenUnsaved, msg::kFileErrorTitle, Buttons::Ok, Icon::Exclamation);
