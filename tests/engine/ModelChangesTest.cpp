@@ -112,7 +112,7 @@ TEST_F(ModelChangesTest, EachStatusTextReportsItsOwnLabel) {
   for (std::size_t row = 0; row < kStatusLabelCount; ++row) {
     const StatusLabel& label = kStatusLabels[row];
     if (!label.text) continue;
-    engine.*label.text += "!";
+    Arrange(engine).model().*label.text += "!";
     const ModelChanges changes = engine.TakeChanges();
     EXPECT_TRUE(changes.labels.test(row)) << label.name;
     EXPECT_EQ(changes.labels.count(), 1u) << label.name;
