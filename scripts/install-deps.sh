@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-liberation2
   qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
-  libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils x11-apps
   fluidsynth sox poppler-utils
@@ -21,6 +21,8 @@ packages=(
 )
 test_packages=(
   cups printer-driver-cups-pdf
+  # the bench's private sound server with a null sink
+  pulseaudio pulseaudio-utils
 )
 for arg in "$@"; do
   case "$arg" in

@@ -16,9 +16,12 @@ class SdlOutput {
 
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
-  // Frames per buffer: the audio thread wakes once per buffer (about 21 times a
-  // second), and a cue waits for at most one buffer before it is mixed.
-  static constexpr int kBufferFrames = 2048;
+  // Frames per buffer. The audio thread wakes once per buffer (43 times a second
+  // while anything sounds), and a cue is heard up to two buffers after it is
+  // played: one before it is mixed, one queued in the sound server. On a
+  // PulseAudio null sink a cue is heard 34 ms later at the median and 45 ms at
+  // worst; at 1280 frames the worst is past 50 ms.
+  static constexpr int kBufferFrames = 1024;
   // Every cue plays on this one channel, so a new cue cuts off the old.
   static constexpr int kCueChannel = 0;
 
