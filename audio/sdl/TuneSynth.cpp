@@ -69,21 +69,15 @@ void TuneSynth::Silence() {
 }
 
 bool TuneSynth::Load(const std::string& midi) {
-  if (midi.size() < 14 || midi.compare(0, 4, "MThd") != 0) {
-    Close();
-    return false;
-  }
-  fluid_player_t* player = new_fluid_player(synth_);
-  if (!player) return false;
-  if (fluid_player_add_mem(player, midi.data(), midi.size()) != FLUID_OK) {
-    delete_fluid_player(player);
-    Close();
-    return false;
-  }
   std::lock_guard lock(lock_);
   Silence();
-  player_ = player;
-  return true;
+  if (midi.size() < 14 || midi.compare(0, 4, "MThd") != 0) return false;
+  // The player hangs on the synthesiser's sample clock, which the audio thread
+  // runs: made under the lock like every other change.
+  player_ = new_fluid_player(synth_);
+  if (player_ && fluid_player_add_mem(player_, midi.data(), midi.size()) == FLUID_OK) return true;
+  Silence();
+  return false;
 }
 
 void TuneSynth::Play() {
