@@ -8,9 +8,8 @@ namespace tavro {
 
 namespace {
 
-// Each second of a tune at this gain, dry, sits within 1 dB of the same second
-// rendered at 0.3 with reverb and chorus on (what the mixer gave at a quarter of
-// its music volume).
+// Dry at this gain, a tune sits level on average with the same tune at 0.3 with
+// reverb and chorus on (what the mixer gave at a quarter of its music volume).
 constexpr double kGameGain = 0.31;
 constexpr int kGamePolyphony = 64;
 

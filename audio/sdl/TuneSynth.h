@@ -29,10 +29,11 @@ struct SynthSettings {
   bool loadSamplesWhenUsed = true;
 };
 
-// The game's choice: no reverb or chorus (the tunes are composed dry and loud
-// enough), 64 voices (no tune holds more than 40 at once), linear
-// interpolation, the gain that keeps each second within 1 dB of the full-effects
-// rendering the tunes were voiced on.
+// The game's choice: no reverb or chorus, 64 voices, linear interpolation, and
+// the gain that keeps the tunes level with the full-effects rendering they were
+// voiced on: about a fifth less synthesis work, with 92% of all seconds within
+// 1 dB of before and the same notes. Most tunes never need more than 56 voices;
+// the few that ask for more lose only release tails.
 SynthSettings GameSynthSettings(double sampleRate);
 
 class TuneSynth {
