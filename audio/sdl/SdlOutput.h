@@ -16,11 +16,13 @@ class SdlOutput {
 
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
-  // Frames per buffer. The audio thread wakes once per buffer (43 times a second
-  // while anything sounds), and a cue is heard up to two buffers after it is
-  // played: one before it is mixed, one queued in the sound server. On a
-  // PulseAudio null sink a cue is heard 34 ms later at the median and 45 ms at
-  // worst; at 1280 frames the worst is past 50 ms.
+  // Frames per buffer. A cue is heard up to two buffers after it is played: one
+  // before it is mixed, one queued in the sound server. On a PulseAudio null
+  // sink a cue is heard 34 ms later at the median and 45 ms at worst; at 1280
+  // frames the worst is past 50 ms. The audio thread wakes at least once per
+  // buffer while anything sounds; through PulseAudio about seven times (300 a
+  // second), as the server asks for quarter buffers, and 2048 frames would
+  // halve that at the cost of cues heard 70 ms late.
   static constexpr int kBufferFrames = 1024;
   // Every cue plays on this one channel, so a new cue cuts off the old.
   static constexpr int kCueChannel = 0;
