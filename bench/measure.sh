@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # What the running program costs the machine: CPU %, context switches per second
 # (all its threads) and resident memory, on the title screen and in play at
-# level 1 after GO, with the music on and off. Each figure is the median of the
-# passes; each pass is a fresh program on a private X server, a game started by
-# keys and one click on the first theme, as a player would.
+# level 1 after GO. Each figure is the median of the passes; each pass is a
+# fresh program on a private X server, a game started by keys and one click on
+# the first theme, as a player would.
+#
+# Three sound set-ups, as players have them: a sound device with the music on
+# (the default) and off, and no sound device at all. The device is a private
+# PulseAudio server with a null sink, which takes the sound at the pace of a
+# real card; the program finds it as it would a desktop's. Without pulseaudio
+# installed only the run without a device is made.
+#
+# CPU is the CPU time the program's threads consumed over the stretch, so other
+# work on the machine inflates it far less than it does wall-clock shares.
 #
 # Usage: bench/measure.sh <program dir> [passes] [seconds]
 #   <program dir>  build/Tavro or build/TavrovII (the program and its media)
@@ -28,45 +37,82 @@ shots=${TAVRO_BENCH_SHOTS:-}
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+pulse_pid=""
 stop_all() {
   [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  [ -n "$app_pid$xvfb_pid" ] && wait $app_pid $xvfb_pid 2>/dev/null || true
   app_pid=""
   xvfb_pid=""
 }
-trap 'stop_all; rm -rf "$work"' EXIT
+stop_pulse() {
+  [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null || true
+  pulse_pid=""
+}
+trap 'stop_all; stop_pulse; rm -rf "$work"' EXIT
+
+# The private sound server: its own runtime folder, socket and home, no exit
+# when idle, one null sink as the default.
+pulse_socket="$work/pulse/native"
+start_pulse() {
+  command -v pulseaudio >/dev/null || return 1
+  mkdir -p "$work/pulse/run" "$work/pulse/home"
+  chmod 700 "$work/pulse/run"
+  printf '%s\n' "load-module module-native-protocol-unix socket=$pulse_socket auth-anonymous=1" \
+    "load-module module-null-sink sink_name=bench" "set-default-sink bench" >"$work/pulse/server.pa"
+  HOME="$work/pulse/home" XDG_RUNTIME_DIR="$work/pulse/run" \
+    pulseaudio -n -F "$work/pulse/server.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    >"$work/pulse/log" 2>&1 &
+  pulse_pid=$!
+  for _ in $(seq 100); do
+    [ -S "$pulse_socket" ] && return 0
+    sleep 0.1
+  done
+  echo "the sound server did not start:" >&2
+  cat "$work/pulse/log" >&2
+  stop_pulse
+  return 1
+}
 
 xdo() { xdotool "$@" 2>/dev/null; }
 
-# CPU nanoseconds, voluntary and involuntary switches, summed over the threads.
+# One line per thread: id, CPU nanoseconds, voluntary and involuntary switches, name.
 sample() {
-  local pid=$1 cpu=0 vol=0 invol=0 t
-  for t in /proc/"$pid"/task/*; do
+  local t ns vol invol key value
+  for t in /proc/"$1"/task/*; do
     read -r ns _ <"$t/schedstat" 2>/dev/null || continue
-    cpu=$((cpu + ns))
+    vol=0 invol=0
     while read -r key value; do
       case "$key" in
-        voluntary_ctxt_switches:) vol=$((vol + value)) ;;
-        nonvoluntary_ctxt_switches:) invol=$((invol + value)) ;;
+        voluntary_ctxt_switches:) vol=$value ;;
+        nonvoluntary_ctxt_switches:) invol=$value ;;
       esac
     done <"$t/status"
+    echo "${t##*/} $ns $vol $invol $(tr ' ' _ <"$t/comm" 2>/dev/null)"
   done
-  echo "$cpu $vol $invol $(date +%s%N)"
 }
 
 rss_mib() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
-# Prints "cpu% cs/s voluntary-cs/s rss" over one stretch.
+# Prints "cpu% cs/s voluntary-cs/s rss" over one stretch. A thread that started
+# meanwhile counts from zero; one that ended meanwhile is left out (threads come
+# and go with the sound output, which closes when idle).
+# TAVRO_BENCH_THREADS=1 also prints each thread's share to stderr.
 stretch() {
-  local pid=$1 a b
-  a=$(sample "$pid")
+  local pid=$1 t0 t1
+  sample "$pid" >"$work/before"
+  t0=$(date +%s%N)
   sleep "$seconds"
-  b=$(sample "$pid")
-  read -r c0 v0 i0 t0 <<<"$a"
-  read -r c1 v1 i1 t1 <<<"$b"
-  awk -v c="$((c1 - c0))" -v v="$((v1 - v0))" -v i="$((i1 - i0))" -v t="$((t1 - t0))" -v r="$(rss_mib "$pid")" \
-    'BEGIN { printf "%.3f %.1f %.1f %s\n", 100 * c / t, (v + i) * 1e9 / t, v * 1e9 / t, r }'
+  sample "$pid" >"$work/after"
+  t1=$(date +%s%N)
+  awk -v t="$((t1 - t0))" -v r="$(rss_mib "$pid")" -v each="${TAVRO_BENCH_THREADS:-}" '
+    FNR == NR { c[$1] = $2; v[$1] = $3; i[$1] = $4; next }
+    {
+      dc = $2 - c[$1]; dv = $3 - v[$1]; di = $4 - i[$1]
+      C += dc; V += dv; I += di
+      if (each) printf "  thread %-16s %7.3f %% CPU %7.1f switches/s\n", $5, 100 * dc / t, (dv + di) * 1e9 / t > "/dev/stderr"
+    }
+    END { printf "%.3f %.1f %.1f %s\n", 100 * C / t, (V + I) * 1e9 / t, V * 1e9 / t, r }' "$work/before" "$work/after"
 }
 
 # Waits for the main window itself: the intro before it has the same caption.
@@ -81,8 +127,15 @@ wait_main() {
   return 1
 }
 
-one_pass() {  # <music flag> <pass> -> appends "title ..." and "game ..." lines to $work/results
-  local music=$1 pass=$2 start main levels
+# <sound set-up> <pass> -> appends "title ..." and "game ..." lines to $work/results.
+# Set-ups: on (device, music on), off (device, music off), none (no device, music on).
+one_pass() {
+  local setup=$1 pass=$2 music=1 server start main levels
+  [ "$setup" = off ] && music=0
+  server="unix:$pulse_socket"
+  # No server answers there and none is spawned, and ALSA's route to a sound
+  # server ends there too: no device at all.
+  [ "$setup" = none ] && server="unix:$work/no-sound-server"
   rm -rf "$work/prog" && cp -r "$program_dir" "$work/prog"
   printf '1,%s,0\r\n' "$music" >"$work/prog/game.dat"
 
@@ -92,14 +145,15 @@ one_pass() {  # <music flag> <pass> -> appends "title ..." and "game ..." lines 
   export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 
   start=$(date +%s%N)
-  QT_QPA_PLATFORM=xcb "$work/prog/$name" >"$work/app.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb PULSE_SERVER="$server" PULSE_CLIENTCONFIG="$work/client.conf" \
+    "$work/prog/$name" >"$work/app.log" 2>&1 &
   app_pid=$!
   main=$(wait_main) || { echo "the main window did not show" >&2; return 1; }
   local shown_ms=$((($(date +%s%N) - start) / 1000000))
 
   sleep 3  # the title sound has played out
-  echo "title $music $(stretch "$app_pid") $shown_ms" >>"$work/results"
-  [ -n "$shots" ] && import -window root "$shots/title-music$music-pass$pass.png"
+  echo "title $setup $(stretch "$app_pid") $shown_ms" >>"$work/results"
+  [ -n "$shots" ] && import -window root "$shots/title-$setup-pass$pass.png"
 
   eval "$(xdo getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
   xdo mousemove $((MAIN_X + 20)) $((MAIN_Y + MAIN_HEIGHT - 20))
@@ -124,24 +178,32 @@ one_pass() {  # <music flag> <pass> -> appends "title ..." and "game ..." lines 
   xdo mousemove $((MAIN_X + 20)) $((MAIN_Y + MAIN_HEIGHT - 20))
   xdo key Return
   sleep 2
-  echo "game $music $(stretch "$app_pid") -" >>"$work/results"
-  [ -n "$shots" ] && import -window root "$shots/game-music$music-pass$pass.png"
+  echo "game $setup $(stretch "$app_pid") -" >>"$work/results"
+  [ -n "$shots" ] && import -window root "$shots/game-$setup-pass$pass.png"
   kill -0 "$app_pid" 2>/dev/null || { echo "the program ended" >&2; return 1; }
   stop_all
 }
 
+printf 'autospawn = no\n' >"$work/client.conf"
+setups="none"
+if start_pulse; then
+  setups="on off none"
+else
+  echo "no private sound server (is pulseaudio installed?): only the run without a device" >&2
+fi
+
 echo "$name: $passes passes of $seconds s; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 : >"$work/results"
 for pass in $(seq "$passes"); do
-  for music in 1 0; do one_pass "$music" "$pass"; done
+  for setup in $setups; do one_pass "$setup" "$pass"; done
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# Medians per stretch and music setting.
-printf '%-6s %-5s %9s %9s %12s %9s %13s\n' stretch music "CPU %" "cs/s" "voluntary/s" "RSS MiB" "shown ms"
+# Medians per stretch and sound set-up.
+printf '%-6s %-14s %9s %9s %12s %9s %13s\n' stretch sound "CPU %" "cs/s" "voluntary/s" "RSS MiB" "shown ms"
 for phase in title game; do
-  for music in 1 0; do
-    awk -v p="$phase" -v m="$music" '$1 == p && $2 == m' "$work/results" | awk -v p="$phase" -v m="$music" '
+  for setup in $setups; do
+    awk -v p="$phase" -v m="$setup" '$1 == p && $2 == m' "$work/results" | awk -v p="$phase" -v m="$setup" '
       { for (f = 3; f <= 7; ++f) v[f, NR] = $f; n = NR }
       function median(f,   i, j, a, t) {
         if (v[f, 1] == "-") return "-"
@@ -149,6 +211,9 @@ for phase in title game; do
         for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
         return a[int((n + 1) / 2)]
       }
-      END { printf "%-6s %-5s %9.3f %9.1f %12.1f %9.1f %13s\n", p, (m ? "on" : "off"), median(3), median(4), median(5), median(6), median(7) }'
+      END {
+        label = m == "on" ? "device,music" : m == "off" ? "device,quiet" : "no-device"
+        printf "%-6s %-14s %9.3f %9.1f %12.1f %9.1f %13s\n", p, label, median(3), median(4), median(5), median(6), median(7)
+      }'
   done
 done

@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-liberation2
   qt6-tools-dev qt6-documentation-tools libqt6sql6-sqlite
-  libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-dejavu-core fonts-dejavu-extra
 )
 test_packages=(
@@ -29,6 +29,8 @@ test_packages=(
   cups printer-driver-cups-pdf
   # localedef, to make a locale the system lacks
   locales
+  # the bench's private sound server with a null sink
+  pulseaudio pulseaudio-utils
 )
 for arg in "$@"; do
   case "$arg" in

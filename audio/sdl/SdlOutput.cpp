@@ -3,30 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <array>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <string>
-#include <system_error>
 
 namespace tavro {
 
 namespace {
-
-constexpr int kBufferSamples = 1024;
-// SDL_mixer drives FluidSynth's gain up to 1.2 at full music volume, where our
-// full-band tunes clip and drown the cues. A quarter (gain 0.3) puts a typical
-// tune at -17 to -20 dB RMS with its peaks just under full scale: level with the
-// cues (-12 to -19 dB RMS, peaks at -1.5 dB), not a whisper under them.
-constexpr int kMusicVolume = MIX_MAX_VOLUME / 4;
-
-// Debian's General MIDI soundfonts, most likely first.
-constexpr std::array<const char*, 4> kSoundFonts = {
-    "/usr/share/sounds/sf2/default-GM.sf2",
-    "/usr/share/sounds/sf3/default-GM.sf3",
-    "/usr/share/sounds/sf2/TimGM6mb.sf2",
-    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-};
 
 bool DriverChosenExplicitly() {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
@@ -36,11 +19,6 @@ bool DriverChosenExplicitly() {
 bool IsSilentDriver(const char* name) {
   const std::string driver = name ? name : "";
   return driver == "dummy" || driver == "disk";
-}
-
-bool Exists(const std::filesystem::path& file) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(file, error);
 }
 
 }  // namespace
@@ -74,20 +52,15 @@ void SdlOutput::Shut() {
 }
 
 bool SdlOutput::Open() {
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferSamples) != 0) return false;
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) return false;
   open_ = true;
   current_ = this;
+  channels_ = CurrentFormat().channels;
   Mix_ChannelFinished(&SdlOutput::ChannelFinished);
-  Mix_HookMusicFinished(&SdlOutput::MusicFinished);
+  // The tunes are synthesised by us, in the mixer's own blocks.
+  Mix_HookMusic(&SdlOutput::TuneBlock, nullptr);
   Mix_AllocateChannels(1);
   Mix_Volume(kCueChannel, MIX_MAX_VOLUME);
-  Mix_VolumeMusic(kMusicVolume);
-  for (const char* font : kSoundFonts) {
-    if (Exists(font)) {
-      Mix_SetSoundFonts(font);
-      break;
-    }
-  }
   return true;
 }
 
@@ -126,9 +99,13 @@ void SdlOutput::ChannelFinished(int channel) {
   if (self && channel == kCueChannel && self->cueFinished_) self->cueFinished_();
 }
 
-void SdlOutput::MusicFinished() {
+void SdlOutput::TuneBlock(void*, std::uint8_t* stream, int bytes) {
   SdlOutput* self = current_;
-  if (self && self->tuneFinished_) self->tuneFinished_();
+  if (self && self->tuneBlock_) {
+    self->tuneBlock_(stream, bytes);
+  } else {
+    std::memset(stream, 0, static_cast<std::size_t>(bytes));
+  }
 }
 
 }  // namespace tavro

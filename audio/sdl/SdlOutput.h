@@ -16,6 +16,14 @@ class SdlOutput {
 
   static constexpr int kFrequency = 44100;
   static constexpr int kChannels = 2;
+  // Frames per buffer. A cue is heard up to two buffers after it is played: one
+  // before it is mixed, one queued in the sound server. On a PulseAudio null
+  // sink a cue is heard 34 ms later at the median and 45 ms at worst; at 1280
+  // frames the worst is past 50 ms. The audio thread wakes at least once per
+  // buffer while anything sounds; through PulseAudio about seven times (300 a
+  // second), as the server asks for quarter buffers, and 2048 frames would
+  // halve that at the cost of cues heard 70 ms late.
+  static constexpr int kBufferFrames = 1024;
   // Every cue plays on this one channel, so a new cue cuts off the old.
   static constexpr int kCueChannel = 0;
 
@@ -25,11 +33,12 @@ class SdlOutput {
   SdlOutput(const SdlOutput&) = delete;
   SdlOutput& operator=(const SdlOutput&) = delete;
 
-  // Set before Start: the mixer's reports that the cue channel or the tune has
-  // finished, on the audio thread (no mixer calls in there); and `activity`,
-  // called after every Touch.
+  // Set before Start: the mixer's report that the cue channel has finished, on
+  // the audio thread (no mixer calls in there); the tune's block, which fills
+  // the whole buffer before the cue is mixed onto it, also on the audio thread;
+  // and `activity`, called after every Touch.
   void OnCueFinished(std::function<void()> finished) { cueFinished_ = std::move(finished); }
-  void OnTuneFinished(std::function<void()> finished) { tuneFinished_ = std::move(finished); }
+  void OnTuneBlock(std::function<void(std::uint8_t* stream, int bytes)> block) { tuneBlock_ = std::move(block); }
   void OnActivity(std::function<void()> activity) { activity_ = std::move(activity); }
 
   // Opens audio with SDL's default driver. A driver named in SDL_AUDIODRIVER that
@@ -68,17 +77,20 @@ class SdlOutput {
     bool operator==(const Format&) const = default;
   };
   static Format CurrentFormat();
+  // The open output's channels, without asking the mixer (for the audio thread).
+  static int CurrentChannels() { return channels_; }
 
  private:
   bool Open();
   static void ChannelFinished(int channel);
-  static void MusicFinished();
+  static void TuneBlock(void*, std::uint8_t* stream, int bytes);
 
   inline static std::atomic<SdlOutput*> current_{nullptr};  // for the mixer's callbacks
+  inline static std::atomic<int> channels_{kChannels};
 
   const Clock::duration idleClose_;
   std::function<void()> cueFinished_;
-  std::function<void()> tuneFinished_;
+  std::function<void(std::uint8_t*, int)> tuneBlock_;
   std::function<void()> activity_;
   bool hasDevice_ = false;  // set once by Start
   std::mutex lock_;

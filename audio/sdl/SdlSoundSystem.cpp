@@ -29,7 +29,7 @@ class SdlSoundSystem : public SoundSystem {
       : programDir_(std::move(programDir)), output_(idleClose),
         cues_(output_, programDir_, std::move(alert), std::move(waitUntil)), tunes_(output_) {
     output_.OnCueFinished([this] { cues_.Finished(); });
-    output_.OnTuneFinished([this] { tunes_.Finished(); });
+    output_.OnTuneBlock([this](std::uint8_t* stream, int bytes) { tunes_.Mix(stream, bytes); });
     output_.OnActivity([this] { tunes_.Wake(); });
     tunes_.Run([this] { return Start(); });
   }

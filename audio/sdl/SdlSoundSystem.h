@@ -1,6 +1,7 @@
 #pragma once
-// The real sound service: WAV cues on one SDL_mixer channel, MIDI tunes through
-// SDL_mixer's FluidSynth backend and the General MIDI soundfont. It puts
+// The real sound service: WAV cues on one SDL_mixer channel, MIDI tunes
+// synthesised by FluidSynth with the General MIDI soundfont into the mixer's
+// music hook. It puts
 // together the output (SdlOutput), the cue player (CuePlayer) and the tune
 // worker (TuneWorker).
 

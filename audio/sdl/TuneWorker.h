@@ -1,21 +1,24 @@
 #pragma once
-// The tunes on the real output. Loading a tune loads a synthesiser and its
-// soundfont (about 0.1 s), so every step runs on a worker thread of its own in
-// the order given; the caller never waits for it. The same thread starts the
-// sound system and closes an idle output, so only it ever closes the output.
+// The tunes on the real output. The first tune loads the synthesiser and its
+// soundfont, and every tune is read from disk, so every step runs on a worker
+// thread of its own in the order given; the caller never waits for it. The same
+// thread starts the sound system and closes an idle output, so only it ever
+// closes the output. The synthesis itself runs in the audio thread's blocks.
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "audio/MusicDevice.h"
 #include "audio/sdl/SdlOutput.h"
-
-struct _Mix_Music;
+#include "audio/sdl/TuneSynth.h"
 
 namespace tavro {
 
@@ -33,15 +36,16 @@ class TuneWorker {
   void Stop();
   // After Stop.
   void FreeTune();
+  // The output's block, on the audio thread: the tune, or silence.
+  void Mix(std::uint8_t* stream, int bytes);
 
   // What the device asks for, from the program's thread.
   void WantTune(std::optional<std::filesystem::path> file);
   void WantPlaying(bool playing);
   bool TuneEnded();
 
-  // The output played something or the mixer finished the tune.
+  // The output played something.
   void Wake();
-  void Finished() { endedGeneration_ = playingGeneration_.load(); }
 
  private:
   struct TuneWanted {
@@ -53,6 +57,8 @@ class TuneWorker {
 
   void Work();
   void FollowTune(const TuneWanted& want);
+  // The synthesiser, made at the first tune; null when there is none to be had.
+  TuneSynth* Synth();
 
   SdlOutput& output_;
 
@@ -61,13 +67,16 @@ class TuneWorker {
   bool stopping_ = false;
   TuneWanted want_;
 
-  // The worker's own.
-  _Mix_Music* tune_ = nullptr;
+  // The worker's own, but for the synthesiser, which the audio thread reads.
+  std::unique_ptr<TuneSynth> synth_;
+  bool synthRefused_ = false;
+  std::atomic<TuneSynth*> mixing_{nullptr};
+  std::vector<std::int16_t> stereo_;  // the audio thread's, for outputs that are not stereo
+  bool tuneLoaded_ = false;
   unsigned tuneGeneration_ = 0;
   bool tunePlaying_ = false;
   bool tuneStarted_ = false;
-  // The tune the mixer plays, and the last one it reported finished (on its own,
-  // or halted); 0 for none.
+  // The tune the synthesiser plays, and the last one that played out; 0 for none.
   std::atomic<unsigned> playingGeneration_{0};
   std::atomic<unsigned> endedGeneration_{0};
 

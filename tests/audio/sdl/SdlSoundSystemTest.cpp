@@ -45,6 +45,16 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// Asks SDL for an audio driver, below the environment, for the life of the
+// object: the program's own choice when SDL_AUDIODRIVER is not set.
+class ScopedDriverHint {
+ public:
+  explicit ScopedDriverHint(const char* driver) { SDL_SetHint(SDL_HINT_AUDIODRIVER, driver); }
+  ~ScopedDriverHint() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+  ScopedDriverHint(const ScopedDriverHint&) = delete;
+  ScopedDriverHint& operator=(const ScopedDriverHint&) = delete;
+};
+
 // The disk driver's recording: 16-bit stereo samples at 44100 Hz.
 std::vector<std::int16_t> Recording(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -64,6 +74,10 @@ double Timed(F&& action) {
 
 class SdlSoundTest : public ::testing::Test {
  protected:
+  // Whatever the caller's environment chose, each test starts from SDL's own
+  // default driver and sets what it needs on top.
+  ScopedEnv noDriver{"SDL_AUDIODRIVER", nullptr};
+  ScopedEnv noDiskFile{"SDL_DISKAUDIOFILE", nullptr};
   TempDir dir;
   int alerts = 0;
 
@@ -96,8 +110,9 @@ TEST_F(SdlSoundTest, SyncCueWaitsThroughTheGivenWaiterForItsLength) {
   for (const bool withDevice : {true, false}) {
     const char* driver = withDevice ? "dummy" : "no-such-driver";
     std::optional<ScopedEnv> chosen;
+    std::optional<ScopedDriverHint> failing;
     if (withDevice) chosen.emplace("SDL_AUDIODRIVER", "dummy");
-    if (!withDevice) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    if (!withDevice) failing.emplace(driver);
     std::vector<double> waitedFor;  // seconds from the call to the wait's end
     Clock::time_point called;
     auto sound = CreateSdlSoundSystem(dir.path(), [] {}, 3s, [&](Clock::time_point until) {
@@ -105,7 +120,6 @@ TEST_F(SdlSoundTest, SyncCueWaitsThroughTheGivenWaiterForItsLength) {
       std::this_thread::sleep_until(until);
     });
     ASSERT_EQ(sound->HasOutputDevice(), withDevice);
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     called = Clock::now();
     sound->PlayCue("Long.wav", CueMode::Async);
     sound->PlayCue("Missing.wav", CueMode::Sync);
@@ -217,10 +231,10 @@ TEST_F(SdlSoundTest, DeviceCheckCountsOnlyARealOrExplicitlyChosenDriver) {
   };
   for (const auto& c : cases) {
     ScopedEnv driver("SDL_AUDIODRIVER", c.environment);
-    if (c.hint) SDL_SetHint(SDL_HINT_AUDIODRIVER, c.hint);
+    std::optional<ScopedDriverHint> hint;
+    if (c.hint) hint.emplace(c.hint);
     auto sound = Open();
     const bool device = sound->HasOutputDevice();  // the audio opens on a thread of its own
-    if (c.hint) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     EXPECT_EQ(device, c.device) << c.name;
     // Without a device the game still runs: cues take their time, silently.
     EXPECT_GE(Timed([&] { sound->PlayCue("Short.wav", CueMode::Sync); }), 0.9 * 0.4) << c.name;
@@ -270,10 +284,9 @@ TEST_F(SdlSoundTest, IdleOutputClosesAndOpensAgainForTheNextCue) {
 }
 
 TEST_F(SdlSoundTest, WithoutADeviceTunesRunOnTheClockAndCuesTakeTheirTime) {
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "no-such-driver");
+  ScopedDriverHint failing("no-such-driver");
   auto sound = Open();
   ASSERT_FALSE(sound->HasOutputDevice());
-  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   sound->MusicFileName("Midi1.mid");
   sound->MusicCommand("Open");
   EXPECT_EQ(sound->MusicLength(), 1200) << "the length still comes from the file";
