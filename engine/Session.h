@@ -23,9 +23,8 @@ struct GameRecord {
   std::int16_t GameHalted = 0;
   std::int16_t Level = 0;
   std::int16_t Theme = 0;
-  // Before the first game the options are what their menu ticks show.
-  std::int16_t Difficulty = 2;
-  std::int16_t GravityOn = 1;
+  std::int16_t Difficulty = 0;
+  std::int16_t GravityOn = 0;
   std::string Caption;
 };
 
@@ -33,8 +32,9 @@ struct Session {
   double Score = 0;
   std::int16_t Level = 0;
   std::int16_t Theme = 0;
-  std::int16_t Difficulty = 0;
-  std::int16_t GravityOn = 0;
+  // Before the first game the options are what their menu ticks show.
+  std::int16_t Difficulty = 2;
+  std::int16_t GravityOn = 1;
   std::int32_t WordPoints = 0;
   std::string PlayerName;
 
