@@ -24,16 +24,7 @@ play_to_name() {
   sleep 1
   field_origin
   spell_word COW || fail "the word was not spelled"
-  xdo mousemove $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2))
-  for _ in $(seq 80); do
-    xdo key space
-    sleep 0.4
-    xdo key Return
-    sleep 0.2
-    NAME_FORM=$(xdo search --all --onlyvisible --pid "$app_pid" --name "^Enter Your Name\$" | tail -1 || true)
-    [ -n "$NAME_FORM" ] && return 0
-  done
-  fail "the game did not end in the name form"
+  fill_up || fail "the game did not end in the name form"
 }
 
 # name <form id> <name>: types the name into that form's box and presses Enter.

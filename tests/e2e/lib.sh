@@ -483,16 +483,18 @@ score_shown() {
 }
 
 # fill_up: drops every pair where it comes in until the game is over, closes the
-# game-over screen and waits for the name form. The pointer stays in the middle
-# of the screen, over whichever of the program's windows is in front.
+# game-over screen and waits for the running program's name form; sets NAME_FORM.
+# The pointer stays in the middle of the screen, over whichever of the program's
+# windows is in front.
 fill_up() {
   xdo mousemove $((SCREEN_WIDTH / 2)) $((SCREEN_HEIGHT / 2))
-  for _ in $(seq 60); do
+  for _ in $(seq 80); do
     xdo key space
     sleep 0.4
     xdo key Return
     sleep 0.2
-    xdo search --onlyvisible --name "^Enter Your Name\$" >/dev/null && return 0
+    NAME_FORM=$(xdo search --all --onlyvisible --pid "$app_pid" --name "^Enter Your Name\$" | tail -1 || true)
+    [ -n "$NAME_FORM" ] && return 0
   done
   return 1
 }
