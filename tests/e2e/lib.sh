@@ -492,9 +492,13 @@ fill_up() {
     xdo key space
     sleep 0.4
     xdo key Return
-    sleep 0.2
-    NAME_FORM=$(xdo search --all --onlyvisible --pid "$app_pid" --name "^Enter Your Name\$" | tail -1 || true)
-    [ -n "$NAME_FORM" ] && return 0
+    # A busy machine may take a while to show the form; a space typed into it
+    # and the next Return would name the entry and close it.
+    for _ in 1 2 3 4 5; do
+      sleep 0.2
+      NAME_FORM=$(xdo search --all --onlyvisible --pid "$app_pid" --name "^Enter Your Name\$" | tail -1 || true)
+      [ -n "$NAME_FORM" ] && return 0
+    done
   done
   return 1
 }
